@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "Engine/Base/Math.h"
+
+namespace Furrow {
+
+/// The surface that the game is shown on.
+struct Screen {
+    static Screen& Current();
+
+    // What the host reports, in pixels.
+    Vec2Int Size{1280, 720};
+    float PixelsPerPoint = 1;
+    /// What notches and rounded corners take from the bottom left and from the top right.
+    Vec2 InsetMin;
+    Vec2 InsetMax;
+
+    // What the game asks of the host.
+    int TargetFrameRate = 60;
+    bool NeverSleep = false;
+    /// A smaller resolution to draw at, stretched over the whole surface.
+    std::optional<Vec2Int> Resolution;
+
+    Rect SafeArea() const { return {InsetMin, Vec2(Size) - InsetMin - InsetMax}; }
+};
+
+} // namespace Furrow
