@@ -1,0 +1,27 @@
+#include "Engine/Services/KeyValueStore.h"
+
+namespace Furrow::Services {
+
+std::optional<std::string> BufferedKeyValueStore::Get(std::string_view key) const {
+    for (const Entries* entries : {&_pending, &_stored}) {
+        if (const auto found = entries->find(key); found != entries->end()) return found->second;
+    }
+    return std::nullopt;
+}
+
+FlushResult BufferedKeyValueStore::Flush() {
+    if (_pending.empty()) return {};
+    FlushResult result = Write(_pending);
+    if (!result) return result;
+    for (auto& [key, value] : _pending) _stored[key] = std::move(value);
+    _pending.clear();
+    return result;
+}
+
+FlushResult MemoryKeyValueStore::Write(const Entries&) {
+    if (FailWrites) return {"the store refuses to be written"};
+    ++WriteCount;
+    return {};
+}
+
+} // namespace Furrow::Services
