@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Scene/Component.h"
+
+namespace Furrow::Physics {
+
+class Motion;
+
+/// Lets the simulation move its node, with the colliders at and below it. Between fixed steps the node shows an
+/// interpolated pose; writing its position or rotation puts the body there.
+class Rigidbody final : public Component {
+public:
+    Rigidbody();
+    ~Rigidbody() override;
+
+    /// A kinematic body goes only where its node is put, and costs no more than a static collider.
+    bool IsKinematic() const { return _isKinematic; }
+    void SetKinematic(bool isKinematic);
+
+    /// Both are zero for a kinematic body, which ignores new values. The turn is in degrees a second.
+    Vec3 Velocity() const { return _velocity; }
+    void SetVelocity(Vec3 velocity);
+    Vec3 AngularVelocity() const { return _angularVelocity; }
+    void SetAngularVelocity(Vec3 degreesPerSecond);
+    /// An instant change of velocity, whatever the mass.
+    void AddVelocity(Vec3 change) { SetVelocity(_velocity + change); }
+
+    void Fields(FieldVisitor& field) override;
+
+private:
+    friend class Motion;
+    friend class World;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Refit();
+
+    float _mass = 1;
+    float _friction = 0.6f;
+    float _bounciness = 0;
+    /// The share of its speed that the body loses in a second.
+    float _linearDamping = 0;
+    float _angularDamping = 0.05f;
+    bool _isKinematic = false;
+    bool _useGravity = true;
+    bool _freezeRotation = false;
+    Vec3 _velocity;
+    Vec3 _angularVelocity;
+    std::unique_ptr<Motion> _motion;
+};
+
+} // namespace Furrow::Physics
