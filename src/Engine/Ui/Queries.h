@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Base/Math.h"
+
+namespace Furrow {
+class Node;
+}
+
+/// What a player can see and touch right now, for tests and tools. Places are pixels from the bottom left.
+namespace Furrow::Ui {
+
+struct ControlInfo {
+    Furrow::Node* Node = nullptr;
+    /// All of it, also where a list cuts it off.
+    Furrow::Rect Rect;
+    bool Enabled = true;
+};
+
+/// The texts, without their tags, that are not faded out, scrolled away or off the screen.
+std::vector<std::string> VisibleTexts();
+/// Every active node of a screen canvas that has a control, from back to front.
+std::vector<ControlInfo> Controls();
+/// The control or the blocking image that a finger there would land on, or null.
+Node* HitTest(Vec2 point);
+
+} // namespace Furrow::Ui

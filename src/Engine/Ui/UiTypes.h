@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Furrow {
+class TypeRegistry;
+}
+
+namespace Furrow::Ui {
+
+void RegisterUiTypes(TypeRegistry& types);
+
+} // namespace Furrow::Ui
