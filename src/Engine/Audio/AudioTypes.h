@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Furrow {
+class TypeRegistry;
+}
+
+namespace Furrow::Audio {
+
+void RegisterAudioTypes(TypeRegistry& types);
+
+} // namespace Furrow::Audio
