@@ -13,6 +13,8 @@
 
 namespace Furrow {
 
+class TemplateReader;
+
 /// JSON texts by their path without the ending: "Items/carrot".
 using ContentFiles = std::map<std::string, std::string, std::less<>>;
 
@@ -65,6 +67,7 @@ public:
     void UseInThisRun() const;
 
 private:
+    friend class Layers;
     friend class TemplateReader;
     friend class ValueReader;
 
@@ -73,6 +76,8 @@ private:
         Json Text;
         std::unique_ptr<Furrow::Asset> Asset;
         std::unique_ptr<Node> Template;
+        /// While the folder is being read.
+        TemplateReader* Reader = nullptr;
 
         bool IsAsset() const { return Text.Find("Type") != nullptr; }
     };
@@ -85,11 +90,12 @@ private:
     const Asset& ReadAsset(File& file);
     const Asset& ReadAsset(const ValueReader& reader, std::string path, ContentObject::Factory fallback,
                            std::unique_ptr<Asset>& home);
-    Node& ReadTemplate(File& file);
+    Node& BuildTemplate(File& file);
 
     TypeRegistry _types;
     std::map<std::string, File, std::less<>> _files;
     std::vector<std::unique_ptr<Asset>> _assetsInPlace;
+    std::vector<std::unique_ptr<TemplateReader>> _readers;
 };
 
 } // namespace Furrow

@@ -56,6 +56,8 @@ public:
 private:
     friend class TemplateReader;
 
+    Node& FindNode(Node& from, std::string_view path) const;
+
     Resources* _resources;
     std::string_view _file;
     const Json* _value;

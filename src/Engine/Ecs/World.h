@@ -38,7 +38,7 @@ public:
     std::int16_t Generation(Entity entity) const { return _slots[static_cast<std::size_t>(entity)].Generation; }
     Handle Pack(Entity entity) { return {entity, Generation(entity), this}; }
     int SlotCount() const { return static_cast<int>(_slots.size()); }
-    int EntityCount() const { return SlotCount() - static_cast<int>(_freeSlots.size()); }
+    int EntityCount() const { return SlotCount() - static_cast<int>(_freeSlots.size()) - _retiredSlots; }
 
     /// Deletes every entity, for good. The object stays, so that handles can still ask.
     void Destroy();
@@ -99,6 +99,7 @@ private:
     std::vector<std::unique_ptr<PoolBase>> _pools;
     std::vector<PoolBase*> _poolsByType;
     std::vector<std::unique_ptr<EntityList>> _lists;
+    int _retiredSlots = 0;
     bool _destroyed = false;
 };
 

@@ -147,6 +147,7 @@ private:
     friend class Component;
     friend class Runtime;
     friend class Scene;
+    friend class TemplateReader;
 
     template <class T>
     static T* As(Component& component) {

@@ -37,7 +37,7 @@ public:
     ~Object() override;
 
     /// While a tree is being copied, this object's counterpart in the copy; otherwise the object itself.
-    Object* Counterpart() { return _counterpart ? _counterpart : this; }
+    Object* Counterpart() { return _counterpart; }
 
 private:
     template <class>
@@ -47,7 +47,7 @@ private:
     Detail::Link* SharedLink() const;
 
     mutable Detail::Link* _link = nullptr;
-    Object* _counterpart = nullptr;
+    Object* _counterpart = this;
 };
 
 /// A weak reference to a node or a component, which reads as empty once its target is gone. Following an empty one
