@@ -12,7 +12,8 @@ struct ApplicationOfRun final : RuntimeModule {
 };
 
 void InstallFrom(const Node& root, Di::Container& container) {
-    for (Di::Installer* installer : root.GetComponentsInChildren<Di::Installer>()) installer->InstallBindings(container);
+    for (Di::Installer* installer : root.GetComponentsInChildren<Di::Installer>())
+        installer->InstallBindings(container);
 }
 
 } // namespace

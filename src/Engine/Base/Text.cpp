@@ -33,7 +33,8 @@ std::optional<NumberPattern> ParsePattern(std::string_view text) {
     if (text.starts_with('D') || text.starts_with('F')) {
         const auto count = ParseCount(text.substr(1));
         if (!count || *count > 99) return std::nullopt;
-        return text[0] == 'D' ? NumberPattern{std::max<std::size_t>(*count, 1), 0, 0} : NumberPattern{1, *count, *count};
+        return text[0] == 'D' ? NumberPattern{std::max<std::size_t>(*count, 1), 0, 0}
+                              : NumberPattern{1, *count, *count};
     }
     const std::size_t point = std::min(text.find('.'), text.size());
     const std::string_view whole = text.substr(0, point);

@@ -52,7 +52,8 @@ void Layers::Fields(FieldVisitor& field) {
 
 void LayerSet::Read(const ValueReader& reader) {
     Mask = 0;
-    for (std::size_t index = 0; index < reader.ItemCount(); ++index) Mask |= MaskOf(Layers::ReadIndex(reader.Item(index)));
+    for (std::size_t index = 0; index < reader.ItemCount(); ++index)
+        Mask |= MaskOf(Layers::ReadIndex(reader.Item(index)));
 }
 
 } // namespace Furrow

@@ -44,8 +44,11 @@ protected:
 
     /// Asks for `OnTransformChanged`.
     void WatchTransform();
-    /// The node's world transform has changed since it was last read. Only take note here: the tree is being walked.
+    /// The node's world transform or layer has changed since the transform was last read. Only take note here: the
+    /// tree is being walked.
     virtual void OnTransformChanged() {}
+    /// The node has a new parent, or a new place among its siblings. Only take note here too.
+    virtual void OnHierarchyChanged() {}
 
 private:
     friend class Node;

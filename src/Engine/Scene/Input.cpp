@@ -14,7 +14,8 @@ void Input::Dispatch() {
 
 void Input::ReleaseAll() {
     _queue.clear();
-    while (!_fingers.empty()) Raise(PointerEvent{_fingers.back().Finger, PointerPhase::Cancel, _fingers.back().Position});
+    while (!_fingers.empty())
+        Raise(PointerEvent{_fingers.back().Finger, PointerPhase::Cancel, _fingers.back().Position});
     for (std::size_t key = 0; key < _keys.size(); ++key) Raise(KeyEvent{static_cast<Key>(key), false});
 }
 

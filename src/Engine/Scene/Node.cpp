@@ -27,7 +27,8 @@ Node& Node::Adopt(std::unique_ptr<Node> tree, Node* parent) {
 
 void Node::Destroy() {
     if (_doomed) return;
-    if (!OwningScene() || _rootOf) throw std::logic_error(_name + " is not a node of a scene, so it cannot be destroyed");
+    if (!OwningScene() || _rootOf)
+        throw std::logic_error(_name + " is not a node of a scene, so it cannot be destroyed");
     _doomed = true;
     Runtime::Current()._doomedNodes.emplace_back(this);
 }
@@ -106,6 +107,7 @@ void Node::SetParent(Node* parent, Keep keep) {
         SetPose(position, rotation);
         SetLocalScale(DivideByScale(scale, parent->WorldScale()));
     }
+    for (const auto& component : _components) component->OnHierarchyChanged();
     RefreshActivity();
 }
 
@@ -137,6 +139,8 @@ void Node::SetSiblingIndex(int index) {
     const auto to = _parent->_children.begin() + Math::Clamp(index, 0, _parent->ChildCount() - 1);
     if (from < to) std::rotate(from, from + 1, to + 1);
     if (to < from) std::rotate(to, from, from + 1);
+    if (from == to) return;
+    for (const auto& component : _components) component->OnHierarchyChanged();
 }
 
 bool Node::IsUnder(const Node& ancestor) const { return this == &ancestor || (_parent && _parent->IsUnder(ancestor)); }
@@ -214,7 +218,9 @@ Quat Node::Rotation() const {
 
 Vec3 Node::WorldScale() const { return Parent() ? Parent()->WorldScale() * _localScale : _localScale; }
 
-void Node::SetPosition(Vec3 position) { SetLocalPosition(Parent() ? Parent()->InverseTransformPoint(position) : position); }
+void Node::SetPosition(Vec3 position) {
+    SetLocalPosition(Parent() ? Parent()->InverseTransformPoint(position) : position);
+}
 
 void Node::SetRotation(Quat rotation) {
     SetLocalRotation(Parent() ? glm::conjugate(Parent()->Rotation()) * rotation : rotation);

@@ -60,8 +60,8 @@ public:
     Ref(T* target) : _link(target ? Detail::Hold(static_cast<const Object*>(target)->SharedLink()) : nullptr) {}
     Ref(T& target) : Ref(&target) {}
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : Ref(other.Get()) {}
     Ref(const Ref& other) : _link(Detail::Hold(other._link)) {}
     Ref(Ref&& other) noexcept : _link(std::exchange(other._link, nullptr)) {}
     Ref& operator=(Ref other) noexcept {

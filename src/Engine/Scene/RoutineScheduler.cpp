@@ -30,7 +30,8 @@ void RoutineScheduler::Resume(RunningRoutine& running) {
     running.LastFrame = Time::FrameCount();
     if (!Advance(running, running.Root)) return;
     running.Ended = true;
-    if (const auto failure = running.Root._frame.promise().Failure) Log::Guard([&] { std::rethrow_exception(failure); });
+    if (const auto failure = running.Root._frame.promise().Failure)
+        Log::Guard([&] { std::rethrow_exception(failure); });
 }
 
 bool RoutineScheduler::Advance(const RunningRoutine& running, const Routine& routine) {

@@ -98,7 +98,8 @@ void Runtime::RunStarts() {
     _toStart.clear();
 }
 
-void Runtime::RunCalls(std::vector<Ref<Component>>& list, Component::Call Component::*state, void (Component::*call)()) {
+void Runtime::RunCalls(std::vector<Ref<Component>>& list, Component::Call Component::*state,
+                       void (Component::*call)()) {
     // What was made earlier in this frame starts now, so that it is not drawn a frame behind.
     RunStarts();
     for (std::size_t index = 0; index < list.size(); ++index) {
@@ -133,7 +134,9 @@ void Runtime::AddModule(std::size_t slot, std::unique_ptr<RuntimeModule> module)
     _modulesBySlot[slot] = _modules.emplace_back(std::move(module)).get();
 }
 
-Scene& Runtime::CreateScene(std::string name) { return *_scenes.emplace_back(std::make_unique<Scene>(std::move(name))); }
+Scene& Runtime::CreateScene(std::string name) {
+    return *_scenes.emplace_back(std::make_unique<Scene>(std::move(name)));
+}
 
 void Runtime::UnloadScene(Scene& scene) {
     scene._loaded = false;
