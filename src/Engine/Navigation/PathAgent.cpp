@@ -1,0 +1,142 @@
+#include "Engine/Navigation/PathAgent.h"
+
+#include "Engine/Content/Fields.h"
+#include "Engine/Content/TypeRegistry.h"
+#include "Engine/Navigation/Navigator.h"
+
+namespace Furrow::Navigation {
+namespace {
+
+constexpr float CornerRadius = 0.12f;
+constexpr float PathCheckPeriod = 0.7f;
+/// The gap at which an agent starts to give way.
+constexpr float PersonalSpace = 0.9f;
+
+} // namespace
+
+Vec3 PathObstacle::Position() const { return SceneNode().Position(); }
+
+void PathObstacle::Fields(FieldVisitor& field) {
+    field("Radius", _radius);
+    field.Require(_radius > 0, "Radius must be above 0");
+}
+
+void PathObstacle::OnEnable() { Navigator::Current().Obstacles.push_back(this); }
+void PathObstacle::OnDisable() { std::erase(Navigator::Current().Obstacles, this); }
+
+void PathAgent::SetDestination(Vec3 point) {
+    if (_destination == point) return;
+    _destination = point;
+    _mapVersion.reset();
+}
+
+void PathAgent::ClearPath() {
+    _destination.reset();
+    _velocity = Vec3(0);
+}
+
+void PathAgent::Fields(FieldVisitor& field) {
+    PathObstacle::Fields(field);
+    field("Speed", _speed);
+    field("Acceleration", _acceleration);
+    field("RotationSpeed", _rotationSpeed);
+    field("StepHeight", _stepHeight);
+    field("Height", _height);
+}
+
+void PathAgent::OnEnable() {
+    PathObstacle::OnEnable();
+    Navigator::Current().Agents.push_back(this);
+}
+
+void PathAgent::OnDisable() {
+    PathObstacle::OnDisable();
+    std::erase(Navigator::Current().Agents, this);
+}
+
+void PathAgent::Advance(Navigator& navigator, float seconds) {
+    if (!_destination) return;
+    Node& node = SceneNode();
+    WalkMap& map = navigator.MapFor({Radius(), _stepHeight, _height, node.Layer()});
+    if (NeedsNewPath(map, seconds)) {
+        navigator.Search.Find(map, Position(), *_destination, 0, _path);
+        _nextCorner = 0;
+    }
+
+    const Vec3 along = Follow(seconds);
+    Vec3 wanted = Math::ClampLength(along + Sidestep(navigator, along), _speed);
+    if (_updatesRotation && Math::SqrLength(wanted) > 0.01f) {
+        node.SetRotation(Math::RotateTowards(node.Rotation(), Math::LookRotation(wanted), _rotationSpeed * seconds));
+        // It turns before it sets off, and so never walks backwards.
+        wanted *= Math::Clamp01(glm::dot(node.Forward(), Math::Normalized(wanted)) + 0.2f);
+    }
+    _velocity = Math::MoveTowards(_velocity, wanted, _acceleration * seconds);
+    Move(map, _velocity * seconds);
+}
+
+bool PathAgent::NeedsNewPath(WalkMap& map, float seconds) {
+    const auto checked = std::exchange(_mapVersion, map.Version());
+    if (!checked) return true;
+    if (*checked != map.Version()) return !_path.IsComplete || !IsPathClear(map);
+    // Giving way may have taken it to where the next corner is out of sight.
+    _sinceCheck += seconds;
+    if (_sinceCheck < PathCheckPeriod || _nextCorner >= _path.Corners.size()) return false;
+    _sinceCheck = 0;
+    return !map.IsClear(Position(), _path.Corners[_nextCorner]);
+}
+
+bool PathAgent::IsPathClear(WalkMap& map) const {
+    Vec3 from = Position();
+    for (std::size_t index = _nextCorner; index < _path.Corners.size(); ++index) {
+        if (!map.IsClear(from, _path.Corners[index])) return false;
+        from = _path.Corners[index];
+    }
+    return true;
+}
+
+Vec3 PathAgent::Follow(float seconds) {
+    const std::vector<Vec3>& corners = _path.Corners;
+    if (corners.empty()) return Vec3(0);
+    const float near = std::max(CornerRadius, _speed * seconds);
+    while (_nextCorner + 1 < corners.size() && glm::distance(Position(), corners[_nextCorner]) < near) ++_nextCorner;
+
+    const Vec3 ahead = corners[_nextCorner] - Position();
+    if (_nextCorner + 1 < corners.size()) return Math::Normalized(ahead) * _speed;
+    const float distance = glm::length(ahead);
+    return Math::Normalized(ahead) * std::min({_speed, std::sqrt(_acceleration * distance), distance / seconds});
+}
+
+Vec3 PathAgent::Sidestep(const Navigator& navigator, Vec3 wanted) const {
+    const Vec3 heading = Math::Normalized(wanted);
+    const Vec3 right = glm::cross(Axis::Up, heading);
+    const Vec3 position = Position();
+    Vec3 change(0);
+    for (const PathObstacle* other : navigator.Obstacles) {
+        const Vec3 offset = (other->Position() - position) * Vec3(1, 0, 1);
+        const float gap = glm::length(offset) - Radius() - other->Radius();
+        if (other == this || !(gap < PersonalSpace)) continue;
+        const Vec3 toward = Math::Normalized(offset);
+        const float closing = std::max(glm::dot(wanted, toward), 0.0f);
+        const float urgency = Math::Clamp01(1 - gap / PersonalSpace);
+        // Two who meet head on both keep right.
+        const Vec3 aside = glm::dot(toward, right) > 0.1f ? -right : right;
+        change += (aside - toward * urgency) * closing * urgency;
+        if (gap < 0) change -= toward * _speed * Math::Clamp01(-gap / Radius());
+    }
+    return change;
+}
+
+void PathAgent::Move(WalkMap& map, Vec3 step) {
+    const Vec3 from = Position();
+    // One that something was built on walks out by its path.
+    const bool isCaught = !map.IsFree(WalkMap::CellAt(from));
+    for (const Vec3 tried : {step, Vec3(step.x, 0, 0), Vec3(0, 0, step.z)}) {
+        if (tried == Vec3(0) || !(isCaught || map.IsClear(from, from + tried))) continue;
+        SceneNode().SetPosition(from + tried);
+        return;
+    }
+}
+
+void RegisterNavigationTypes(TypeRegistry& types) { types.Add<PathObstacle, PathAgent>(); }
+
+} // namespace Furrow::Navigation
