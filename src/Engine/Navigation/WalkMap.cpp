@@ -46,7 +46,8 @@ void WalkMap::OnObstacleChanged(const Bounds& bounds, int layer) {
 
 const WalkMap::Tile& WalkMap::TileAt(Vec2Int index) {
     if (_last && _last->Index == index) return *_last;
-    const std::uint64_t key = std::uint64_t{static_cast<std::uint32_t>(index.x)} << 32 | static_cast<std::uint32_t>(index.y);
+    const std::uint64_t key =
+        std::uint64_t{static_cast<std::uint32_t>(index.x)} << 32 | static_cast<std::uint32_t>(index.y);
     auto found = _tiles.find(key);
     if (found == _tiles.end()) {
         Tile tile{index, {}};
@@ -81,7 +82,8 @@ void WalkMap::Block(Tile& tile, const Physics::Collider& obstacle) const {
 Bounds WalkMap::Surroundings(Vec2Int index) const {
     const Vec3 margin{_clearance, 0, _clearance};
     const Vec2Int corner = index * TileSize;
-    return {CenterOf(corner, _profile.StepHeight) - margin, CenterOf(corner + (TileSize - 1), _profile.Height) + margin};
+    return {CenterOf(corner, _profile.StepHeight) - margin,
+            CenterOf(corner + (TileSize - 1), _profile.Height) + margin};
 }
 
 } // namespace Furrow::Navigation

@@ -17,7 +17,9 @@ inline btDbvtVolume ToBullet(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.Min), ToBullet(bounds.Max));
 }
 inline Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
-inline Quat FromBullet(const btQuaternion& rotation) { return {rotation.w(), rotation.x(), rotation.y(), rotation.z()}; }
+inline Quat FromBullet(const btQuaternion& rotation) {
+    return {rotation.w(), rotation.x(), rotation.y(), rotation.z()};
+}
 
 /// Without the pose.
 std::unique_ptr<btConvexShape> MakeBulletShape(const Shape& shape);

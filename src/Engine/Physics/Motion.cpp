@@ -34,7 +34,9 @@ void Motion::Drop(Proxy& proxy) {
     if (std::erase_if(_pieces, [&](const Piece& piece) { return piece.Of == &proxy; }) > 0) Demolish();
 }
 
-Proxy& Motion::Part(int index) const { return *_pieces.at(_pieces.size() > 1 ? static_cast<std::size_t>(index) : 0).Of; }
+Proxy& Motion::Part(int index) const {
+    return *_pieces.at(_pieces.size() > 1 ? static_cast<std::size_t>(index) : 0).Of;
+}
 
 bool Motion::Meets(const Proxy& obstacle) const {
     return std::any_of(_pieces.begin(), _pieces.end(), [&](const Piece& piece) { return piece.Of->Meets(obstacle); });

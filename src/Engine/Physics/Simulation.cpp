@@ -22,7 +22,8 @@ Proxy& PartOf(const btCollisionObject& object, int index) {
 
 Touch TouchAt(const btPersistentManifold& manifold, int index) {
     const btManifoldPoint& point = manifold.getContactPoint(index);
-    return {&PartOf(*manifold.getBody0(), point.m_index0), &PartOf(*manifold.getBody1(), point.m_index1),
+    return {&PartOf(*manifold.getBody0(), point.m_index0),
+            &PartOf(*manifold.getBody1(), point.m_index1),
             {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)}};
 }
 
