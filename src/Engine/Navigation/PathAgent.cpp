@@ -130,7 +130,7 @@ void PathAgent::Move(WalkMap& map, Vec3 step) {
     const Vec3 from = Position();
     // One that something was built on walks out by its path.
     const bool isCaught = !map.IsFree(WalkMap::CellAt(from));
-    for (const Vec3 tried : {step, Vec3(step.x, 0, 0), Vec3(0, 0, step.z)}) {
+    for (const Vec3& tried : {step, Vec3(step.x, 0, 0), Vec3(0, 0, step.z)}) {
         if (tried == Vec3(0) || !(isCaught || map.IsClear(from, from + tried))) continue;
         SceneNode().SetPosition(from + tried);
         return;

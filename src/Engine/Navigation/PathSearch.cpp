@@ -98,7 +98,7 @@ int PathSearch::Explore(WalkMap& map, Vec2Int start, Vec3 goal, float reach) {
 void PathSearch::Expand(WalkMap& map, int index, Vec2Int goal) {
     static constexpr Vec2Int Steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
     const Vec2Int cell = CellOf(index);
-    for (const Vec2Int step : Steps) {
+    for (const Vec2Int& step : Steps) {
         const Vec2Int next = cell + step;
         if (glm::clamp(next, _corner, _corner + _size - 1) != next || !map.IsFree(next)) continue;
         const bool isDiagonal = step.x != 0 && step.y != 0;
