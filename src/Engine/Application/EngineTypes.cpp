@@ -2,12 +2,16 @@
 
 #include "Engine/Content/Layers.h"
 #include "Engine/Content/TypeRegistry.h"
+#include "Engine/Navigation/PathAgent.h"
+#include "Engine/Physics/PhysicsTypes.h"
 
 namespace Furrow {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     // A line for each library.
     types.Add<Layers>();
+    Physics::RegisterPhysicsTypes(types);
+    Navigation::RegisterNavigationTypes(types);
 }
 
 } // namespace Furrow
