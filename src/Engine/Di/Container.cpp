@@ -129,7 +129,9 @@ std::vector<const std::type_info*>& Container::Chain() { return _parent ? _paren
 void Container::Fail(const char* problem, const std::type_info& type) {
     std::string chain;
     for (const std::type_info* link : Chain()) chain += TypeName(*link) + " -> ";
-    throw CompositionError(fmt::format("{}: {}{}", problem, chain, TypeName(type)));
+    std::string name = TypeName(type);
+    if (name.ends_with('*')) name.pop_back();
+    throw CompositionError(fmt::format("{}: {}{}", problem, chain, name));
 }
 
 } // namespace Furrow::Di

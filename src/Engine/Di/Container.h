@@ -89,7 +89,7 @@ public:
 
     template <class T>
     T& Resolve() {
-        return *static_cast<T*>(Resolve(typeid(T)));
+        return *static_cast<T*>(Resolve(KeyOf<T>()));
     }
 
     /// A new T that is not registered, with its dependencies.
@@ -144,7 +144,7 @@ private:
         Container& From;
 
         template <class T>
-            requires(!std::is_base_of_v<std::remove_cv_t<T>, Owner> && !IsLazy<std::remove_cv_t<T>>::value)
+        requires(!std::is_base_of_v<std::remove_cv_t<T>, Owner> && !IsLazy<std::remove_cv_t<T>>::value)
         operator T&() const {
             return From.Resolve<T>();
         }
@@ -184,7 +184,7 @@ private:
 
     template <class Interface, class T>
     void Expose(Binding& binding) {
-        AddView(typeid(Interface), {&binding, &Cast<Interface, T>});
+        AddView(KeyOf<Interface>(), {&binding, &Cast<Interface, T>});
     }
 
     template <class Interface>

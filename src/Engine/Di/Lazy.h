@@ -1,10 +1,17 @@
 #pragma once
 
+#include <type_traits>
 #include <typeinfo>
 
 namespace Furrow::Di {
 
 class Container;
+
+/// What a service is found by. It is a pointer's type, so that the service need only be declared.
+template <class T>
+const std::type_info& KeyOf() {
+    return typeid(std::remove_cv_t<T>*);
+}
 
 void* ResolveByType(Container& container, const std::type_info& type);
 
@@ -15,7 +22,7 @@ public:
     explicit Lazy(Container& container) : _container(&container) {}
 
     T& operator*() const {
-        if (!_service) _service = static_cast<T*>(ResolveByType(*_container, typeid(T)));
+        if (!_service) _service = static_cast<T*>(ResolveByType(*_container, KeyOf<T>()));
         return *_service;
     }
     T* operator->() const { return &**this; }
