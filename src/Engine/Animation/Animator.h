@@ -78,6 +78,7 @@ private:
     void Leave(Playing& playing);
     void Notify(const AnimatorState& state, Notice notice);
     void ApplyPose();
+    std::size_t IndexOf(const AnimatorState& state) const;
     const AnimatorState* StateToPlay(std::string_view name) const;
     int ParameterIndex(std::string_view name) const;
 
@@ -91,6 +92,7 @@ private:
     Playing _next;
     float _fadeTime = 0;
     float _fadeLength = 0;
+    bool _fadeSeen = false;
     /// Counts changes of state, by which a step notices that a callback has made one.
     unsigned _changes = 0;
     bool _listed = false;

@@ -36,7 +36,7 @@ public:
     Tween& OnComplete(std::function<void()> callback);
 
     /// Starts from this value, which is set at once. Otherwise a tween starts from the value that it finds when its
-    /// delay, or its wait in a sequence, is over. These do nothing to a sequence.
+    /// delay, or its wait in a sequence, is over. Not for a rotation or a sequence.
     Tween& From(float value);
     Tween& From(Vec2 value);
     Tween& From(Vec3 value);
@@ -54,6 +54,8 @@ public:
     bool IsActive() const;
 
 private:
+    Tween& FromPacked(Vec4 value);
+
     std::weak_ptr<TweenPlayback> _playback;
 };
 

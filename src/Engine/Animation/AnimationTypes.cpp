@@ -1,0 +1,11 @@
+#include "Engine/Animation/AnimationTypes.h"
+
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Content/TypeRegistry.h"
+
+namespace Furrow::Animation {
+
+void RegisterAnimationTypes(TypeRegistry& types) { types.Add<AnimationClip, AnimatorController, Animator>(); }
+
+} // namespace Furrow::Animation
