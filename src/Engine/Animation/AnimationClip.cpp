@@ -12,7 +12,8 @@ Vec3 SampleKeys(const std::vector<Keyframe>& keys, float time) {
     if (next == keys.begin()) return next->Value;
     const Keyframe& last = *(next - 1);
     if (next == keys.end()) return last.Value;
-    return last.Value + (next->Value - last.Value) * Evaluate(next->Ease, (time - last.Time) / (next->Time - last.Time));
+    return last.Value +
+           (next->Value - last.Value) * Evaluate(next->Ease, (time - last.Time) / (next->Time - last.Time));
 }
 
 template <class T>

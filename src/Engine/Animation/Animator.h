@@ -28,7 +28,7 @@ public:
     Animator();
     ~Animator() override;
 
-    /// Starts the state from its beginning, with no fade. This and `CrossFade` do nothing while disabled.
+    /// A cross-fade of no length. Both do nothing while disabled.
     void Play(std::string_view state);
     /// The fade lasts that share of the current state. A fade into a state that is playing, or being left, restarts it.
     void CrossFade(std::string_view state, float normalizedDuration);

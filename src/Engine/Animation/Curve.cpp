@@ -45,7 +45,8 @@ void Curve::Read(const ValueReader& reader) {
         const ValueReader item = reader.Item(index);
         if (item.ItemCount() != 2) item.Fail("a curve's key is [time, value]");
         const Key key{static_cast<float>(item.Item(0).Number()), static_cast<float>(item.Item(1).Number())};
-        if (!_keys.empty() && key.Time <= _keys.back().Time) item.Fail("a curve's keys must be in rising order of time");
+        if (!_keys.empty() && key.Time <= _keys.back().Time)
+            item.Fail("a curve's keys must be in rising order of time");
         _keys.push_back(key);
     }
 }

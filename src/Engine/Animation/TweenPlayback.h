@@ -76,7 +76,9 @@ public:
     SequencePlayback() : TweenPlayback(Ease::Linear) {}
 
     void Append(std::shared_ptr<TweenPlayback> tween) { Insert(std::move(tween), _duration); }
-    void Join(std::shared_ptr<TweenPlayback> tween) { Insert(std::move(tween), _items.empty() ? 0 : _items.back().Start); }
+    void Join(std::shared_ptr<TweenPlayback> tween) {
+        Insert(std::move(tween), _items.empty() ? 0 : _items.back().Start);
+    }
     void Rewind() override;
     float Duration() const override { return _duration; }
     bool HasLostOwner() const override;

@@ -1,5 +1,7 @@
 #include "Engine/Application/EngineTypes.h"
 
+#include "Engine/Animation/AnimationTypes.h"
+#include "Engine/Audio/AudioTypes.h"
 #include "Engine/Content/Layers.h"
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Navigation/PathAgent.h"
@@ -12,6 +14,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Layers>();
     Physics::RegisterPhysicsTypes(types);
     Navigation::RegisterNavigationTypes(types);
+    Animation::RegisterAnimationTypes(types);
+    Audio::RegisterAudioTypes(types);
 }
 
 } // namespace Furrow

@@ -70,7 +70,8 @@ TEST_F(TweenTest, OnlyUnscaledTweensPlayThroughAPause) {
 
 TEST_F(TweenTest, SequencesAppendJoinNestAndLoop) {
     float alpha = 1;
-    const Tween fade = Tweens::Value(*_node, [&] { return alpha; }, [&](float value) { alpha = value; }, 0.0f, 2);
+    const Tween fade = Tweens::Value(
+        *_node, [&] { return alpha; }, [&](float value) { alpha = value; }, 0.0f, 2);
     const Tween together = Tweens::Sequence().Append(Slide(0, 1)).Join(Tween(fade).SetEase(Ease::Linear));
     Tweens::Sequence().Append(Slide(8, 1)).Append(together).SetLooping().OnComplete([this] { ++_completions; });
     Wait(1.5);
