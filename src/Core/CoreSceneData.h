@@ -4,7 +4,7 @@
 #include "Core/Tutorials/SceneTutorialElementsData.h"
 
 namespace Furrow::Render {
-class Light;
+class Environment;
 }
 
 namespace Furrow {
@@ -45,7 +45,7 @@ public:
     void Fields(FieldVisitor& field) override;
 
 private:
-    Ref<Render::Light> _light;
+    Ref<Render::Environment> _light;
     Ref<Node> _spawnCharacterDummy;
     Ref<PatrolZoneComponent> _characterBasePatrolZone;
     Furrow::SceneTutorialElementsData _sceneTutorialElementsData;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Furrow {
@@ -9,7 +9,7 @@ namespace Furrow {
 /// whether every producer runs before its consumers.
 class ISystemsOrderCheck {
 public:
-    using Types = std::vector<std::type_index>;
+    using Types = std::vector<const std::type_info*>;
 
     virtual ~ISystemsOrderCheck() = default;
     virtual Types InputTypes() const = 0;

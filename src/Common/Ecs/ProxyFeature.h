@@ -13,7 +13,10 @@ namespace Furrow {
 /// Fills a feature, in run order. For source files.
 ///
 ///     WindFeature::WindFeature(ISystemFactory& factory) {
-///         ProxyFeature(*this, factory).DelHere<GustTag>().Add<GustSystem>().Add<WindmillFeature>();
+///         ProxyFeature systems(*this, factory);
+///         systems.DelHere<GustTag>();
+///         systems.Add<GustSystem>();
+///         systems.Add<WindmillFeature>();
 ///     }
 class ProxyFeature {
 public:
@@ -49,9 +52,8 @@ public:
     }
 
     /// Hands the feature's systems over to the group.
-    static void Add(Ecs::SystemGroup& group, Feature&& feature) {
-        for (auto& system : feature.GetSystems()) group.Add(std::move(system));
-        feature.GetSystems().clear();
+    static void Add(Ecs::SystemGroup& group, std::unique_ptr<Feature> feature) {
+        for (auto& system : feature->GetSystems()) group.Add(std::move(system));
     }
 
 private:

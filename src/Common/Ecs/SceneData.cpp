@@ -1,0 +1,13 @@
+#include "Common/Ecs/SceneData.h"
+
+#include "Engine/Content/Fields.h"
+#include "Engine/Render/Camera.h"
+
+namespace Furrow {
+
+void SceneData::Fields(FieldVisitor& field) {
+    field("MainCamera", _mainCamera);
+    field("SoundsParent", _soundsParent);
+}
+
+} // namespace Furrow

@@ -1,0 +1,17 @@
+#include "Common/GameSettings.h"
+
+#include "Common/Debugs/DebugConfig.h"
+#include "Engine/Content/Fields.h"
+
+namespace Furrow {
+
+void GameSettings::Fields(FieldVisitor& field) {
+    field("DebugConfig", DebugConfig);
+
+    field("TargetFrameRate", TargetFrameRate);
+    field("ScreenResolutionPercent", ScreenResolutionPercent);
+    field("AutoSavePeriod", AutoSavePeriod);
+    field.Require(ScreenResolutionPercent > 0, "ScreenResolutionPercent must be above 0");
+}
+
+} // namespace Furrow

@@ -1,0 +1,13 @@
+#include "Core/Entities/CoreLoadService.h"
+
+#include "Core/Entities/CoreInitializer.h"
+#include "Core/Entities/EntityLoadService.h"
+
+namespace Furrow {
+
+void CoreLoadService::Initialize() {
+    _entities.Load();
+    _loader.Load();
+}
+
+} // namespace Furrow

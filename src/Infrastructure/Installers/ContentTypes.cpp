@@ -1,0 +1,28 @@
+#include "Infrastructure/Installers/ContentTypes.h"
+
+#include "Engine/Application/EngineTypes.h"
+#include "Infrastructure/Installers/FoundationTypes.h"
+
+namespace Furrow {
+
+TypeRegistry ContentTypes() {
+    TypeRegistry types;
+    RegisterEngineTypes(types);
+    RegisterFoundationTypes(types);
+
+    // Windows, views and sound.
+
+    // Items, rewards and levels.
+
+    // The player, walkers and placement.
+
+    // Interaction, tools and damage.
+
+    // The farm.
+
+    // Tutorials, shops and services.
+
+    return types;
+}
+
+} // namespace Furrow

@@ -1,0 +1,132 @@
+#include "Infrastructure/Installers/CoreGameInstaller.h"
+
+#include "Common/Cameras/CameraProvider.h"
+#include "Common/Ecs/Gizmos/DrawGizmosFeature.h"
+#include "Common/Ecs/ProxyFeature.h"
+#include "Common/Maps/MapInfoProvider.h"
+#include "Core/Common/LifeTimeStateHolder.h"
+#include "Core/CoreSceneData.h"
+#include "Core/CoreSharedData.h"
+#include "Core/Entities/CoreFactory.h"
+#include "Core/Entities/CoreInitializer.h"
+#include "Core/Entities/CoreLoadService.h"
+#include "Core/Entities/EntityFactory.h"
+#include "Core/Entities/EntityLoadService.h"
+#include "Core/Entities/EntityRegistryService.h"
+#include "Engine/Content/Fields.h"
+#include "Engine/Di/Container.h"
+#include "Infrastructure/Installers/Schedule.h"
+#include "Infrastructure/Systems/SystemFactory.h"
+
+namespace Furrow {
+
+void CoreGameInstaller::InstallBindings(Di::Container& container) {
+    BindCommonServices(container);
+    BindAdsServices(container);
+    BindPurchaseServices(container);
+    CreateWorld(container);
+    BindSharedData(container);
+    BindEntitiesServices(container);
+    BindMapServices(container);
+    BindInventoryServices(container);
+    BindCharacterServices(container);
+    BindAIServices(container);
+    BindInteractionsServices(container);
+    BindObjectPlacementServices(container);
+    BindLootServices(container);
+    BindDamageServices(container);
+    BindDemolitionServices(container);
+    BindHarvestServices(container);
+    BindMetaServices(container);
+    BindFlightItemsServices(container);
+    BindUIServices(container);
+    BindRewardHintServices(container);
+    BindTutorialServices(container);
+    SetupSystems(container);
+    // Last, so that every ticking service sees what the previous update pass left.
+    container.BindInstance(*this).WithInterfaces();
+}
+
+void CoreGameInstaller::Fields(FieldVisitor& field) {
+    field("SceneData", _sceneData);
+    field.Require(static_cast<bool>(_sceneData), "SceneData must be set");
+}
+
+std::shared_ptr<SharedData> CoreGameInstaller::CreateSharedData(Ecs::World& world) {
+    auto shared = std::make_shared<CoreSharedData>();
+    shared->World = &world;
+    shared->SceneData = _sceneData;
+    shared->EventsBus = std::make_unique<EventsBus>();
+    return shared;
+}
+
+void CoreGameInstaller::BindSharedData(Di::Container& container) {
+    auto& shared = container.Resolve<SharedDataProvider>().SharedData();
+    container.BindInstance(dynamic_cast<IInputDataHolder&>(shared).InputData());
+    container.BindInstance(*_sceneData)
+        .WithInterfaces<ISpawnCharacterDummyHolder, IPatrolZonesHolder, ISceneTutorialElementsHolder>();
+}
+
+void CoreGameInstaller::SetupSystems(Di::Container& container) {
+    auto& factory = container.Resolve<ISystemFactory>();
+    ProxyFeature::Add(FixedUpdateSystems(), factory.CreateFeature<FixedUpdateSchedule>());
+    ProxyFeature::Add(UpdateSystems(), factory.CreateFeature<UpdateSchedule>());
+    ProxyFeature::Add(LateUpdateSystems(), factory.CreateFeature<LateUpdateSchedule>());
+    OnDrawGizmosSystems().Add(std::make_unique<OnDrawGizmosSystem>(OnDrawGizmosSystems().World()));
+}
+
+void CoreGameInstaller::BindCommonServices(Di::Container& container) {
+    container.Bind<SharedDataProvider>();
+    container.BindAs<ISystemFactory, SystemFactory>();
+    container.Bind<CameraProvider>();
+    container.Bind<LifeTimeStateHolderLoader>();
+    container.Bind<LifeTimeStateHolderInitializer>();
+}
+
+void CoreGameInstaller::BindAdsServices(Di::Container&) {}
+
+void CoreGameInstaller::BindPurchaseServices(Di::Container&) {}
+
+void CoreGameInstaller::BindEntitiesServices(Di::Container& container) {
+    container.Bind<CoreLoadService>().WithInterfaces();
+    container.Bind<EntityLoadService>();
+    container.Bind<CoreEntityLoader>();
+    container.Bind<LoadSaveEntitiesService>();
+    container.Bind<MapObjectsLoadService>();
+    container.Bind<CoreInitializer>();
+    container.Bind<CoreFactory>();
+    container.Bind<EntityFactory>();
+    container.Bind<EntityRegistryService>();
+}
+
+void CoreGameInstaller::BindMapServices(Di::Container& container) { container.Bind<MapInfoProvider>(); }
+
+void CoreGameInstaller::BindInventoryServices(Di::Container&) {}
+
+void CoreGameInstaller::BindCharacterServices(Di::Container&) {}
+
+void CoreGameInstaller::BindAIServices(Di::Container&) {}
+
+void CoreGameInstaller::BindInteractionsServices(Di::Container&) {}
+
+void CoreGameInstaller::BindObjectPlacementServices(Di::Container&) {}
+
+void CoreGameInstaller::BindLootServices(Di::Container&) {}
+
+void CoreGameInstaller::BindDamageServices(Di::Container&) {}
+
+void CoreGameInstaller::BindDemolitionServices(Di::Container&) {}
+
+void CoreGameInstaller::BindHarvestServices(Di::Container&) {}
+
+void CoreGameInstaller::BindMetaServices(Di::Container&) {}
+
+void CoreGameInstaller::BindFlightItemsServices(Di::Container&) {}
+
+void CoreGameInstaller::BindUIServices(Di::Container&) {}
+
+void CoreGameInstaller::BindRewardHintServices(Di::Container&) {}
+
+void CoreGameInstaller::BindTutorialServices(Di::Container&) {}
+
+} // namespace Furrow

@@ -1,0 +1,71 @@
+#include "Infrastructure/Installers/Schedule.h"
+
+#include "Common/Ecs/Destroying/DestroySystems.h"
+#include "Common/Ecs/DisableSystem.h"
+#include "Common/Ecs/Effects/EffectFeature.h"
+#include "Common/Ecs/Events/EventsBus.h"
+#include "Common/Ecs/Outlines/OutlineFeature.h"
+#include "Common/Ecs/Physics/CollisionCollector.h"
+#include "Common/Ecs/Physics/TimedIgnoreCollisionSystem.h"
+#include "Common/Ecs/ProxyFeature.h"
+#include "Common/Ecs/Timing/ScalerSystem.h"
+#include "Common/Ecs/Timing/TimerSystem.h"
+#include "Core/Common/LifeTimeStateHolder.h"
+#include "Core/Entities/EntityStateHolderCheckDestroySystem.h"
+
+namespace Furrow {
+
+FixedUpdateSchedule::FixedUpdateSchedule(ISystemFactory& factory) {
+    ProxyFeature systems(*this, factory);
+    systems.Add<TimedIgnoreCollisionSystem>();
+}
+
+UpdateSchedule::UpdateSchedule(ISystemFactory& factory, EventsBus& events) {
+    ProxyFeature systems(*this, factory);
+    systems.DelHere<NewTag>();
+    systems.DelHere<NewEntityTag>();
+
+    // What comes into being.
+    systems.Add<DisableSystem>();
+    systems.Add<CommonFeature>();
+
+    // What the player and the walkers want.
+
+    // Items on their way.
+
+    // Acting on the farm.
+
+    // What goes, and what marks its going.
+    systems.Add<DestroyFeature>();
+    systems.Add<EffectFeature>();
+
+    // Views.
+    systems.Add<OutlineSystem>();
+
+    // What lasts only for a pass.
+    systems.DelHere<PhysicTriggerData>();
+    systems.DelHere<PhysicCollisionData>();
+    auto destroyEvents = events.GetDestroyEventsSystem();
+    systems.Add(std::move(destroyEvents));
+}
+
+LateUpdateSchedule::LateUpdateSchedule(ISystemFactory& factory) { ProxyFeature systems(*this, factory); }
+
+CommonFeature::CommonFeature(ISystemFactory& factory) {
+    ProxyFeature systems(*this, factory);
+    systems.DelHere<TimerDone>();
+    systems.DelHere<OnEndScale>();
+    systems.Add<TimerSystem>();
+    systems.Add<LifeTimeStateHolderSystem>();
+    systems.Add<ScalerSystem>();
+}
+
+DestroyFeature::DestroyFeature(ISystemFactory& factory) {
+    ProxyFeature systems(*this, factory);
+    systems.Add<UnpackChildsBeforeDestroySystem>();
+    systems.Add<EntityStateHolderCheckDestroySystem>();
+    systems.Add<SceneNodeDestroySystem>();
+    systems.Add<DestroyEntitySystem>();
+}
+
+} // namespace Furrow
