@@ -130,7 +130,8 @@ void Container::Fail(const char* problem, const std::type_info& type) {
     std::string chain;
     for (const std::type_info* link : Chain()) chain += TypeName(*link) + " -> ";
     std::string name = TypeName(type);
-    if (name.ends_with('*')) name.pop_back();
+    constexpr std::string_view KeyPrefix = "ServiceKey<";
+    if (name.starts_with(KeyPrefix)) name = name.substr(KeyPrefix.size(), name.size() - KeyPrefix.size() - 1);
     throw CompositionError(fmt::format("{}: {}{}", problem, chain, name));
 }
 

@@ -7,10 +7,14 @@ namespace Furrow::Di {
 
 class Container;
 
-/// What a service is found by. It is a pointer's type, so that the service need only be declared.
+template <class T>
+struct ServiceKey {};
+
+/// What a service is found by, also where it is only declared. A pointer's type would not do: with libc++, that of a
+/// pointer to an incomplete class differs from file to file.
 template <class T>
 const std::type_info& KeyOf() {
-    return typeid(std::remove_cv_t<T>*);
+    return typeid(ServiceKey<std::remove_cv_t<T>>);
 }
 
 void* ResolveByType(Container& container, const std::type_info& type);
