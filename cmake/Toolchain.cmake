@@ -1,5 +1,8 @@
 # Compiler settings that every target shares.
 option(FURROW_WERROR "Treat warnings as errors" OFF)
+option(FURROW_UNITY "Compile each feature's folder as one file, for a fast build from nothing" OFF)
+set(FURROW_FONT /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf CACHE FILEPATH "The font of all text")
+set(FURROW_FONT_LICENCE /usr/share/doc/fonts-quicksand/copyright CACHE FILEPATH "The font's licence")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,33 +22,6 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT EMSCRIPTEN)
   add_link_options(-fuse-ld=mold)
 endif()
-
-# What nearly every file includes from outside the project, compiled once.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "")
-add_library(FurrowPrecompiled OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
-target_precompile_headers(FurrowPrecompiled PRIVATE
-  <algorithm> <array> <cmath> <deque> <functional> <map> <memory> <optional> <span> <string> <unordered_map> <variant>
-  <vector> <fmt/core.h> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp> <tsl/ordered_map.h>)
-target_link_libraries(FurrowPrecompiled PRIVATE fmt::fmt)
-
-# The source files at and under some folders.
-function(furrow_sources result)
-  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-  set(${result} ${sources} PARENT_SCOPE)
-endfunction()
-
-# furrow_library(NAME FOLDERS folder... [USES library...])
-function(furrow_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;USES" ${ARGN})
-  furrow_sources(sources ${ARG_FOLDERS})
-  if(NOT sources)
-    set(sources ${CMAKE_BINARY_DIR}/Precompiled.cpp)
-  endif()
-  add_library(${name} STATIC ${sources})
-  target_link_libraries(${name} PUBLIC ${ARG_USES})
-  target_precompile_headers(${name} REUSE_FROM FurrowPrecompiled)
-endfunction()

@@ -1,0 +1,25 @@
+# The desktop program, the tools and the tests.
+furrow_library(FurrowHost FOLDERS src/Host EXCEPT /src/Host/Web/ USES FurrowEngine)
+target_link_libraries(FurrowHost PRIVATE SDL2::SDL2 SQLite::SQLite3 OpenAL::OpenAL ${GLES_LIBRARY})
+
+add_library(FurrowCommandLine STATIC src/App/CommandLine.cpp)
+target_link_libraries(FurrowCommandLine PUBLIC FurrowEngine)
+
+add_executable(furrow EXCLUDE_FROM_ALL src/App/DesktopMain.cpp)
+target_compile_definitions(furrow PRIVATE FURROW_VERSION="${PROJECT_VERSION}")
+target_link_libraries(furrow PRIVATE FurrowCommandLine FurrowGame FurrowHost)
+
+furrow_library(FurrowPlaytest FOLDERS tools/playtest EXCEPT "/Main.cpp$" USES FurrowGame FurrowHost)
+target_include_directories(FurrowPlaytest PUBLIC tools)
+add_executable(furrow-playtest EXCLUDE_FROM_ALL tools/playtest/Main.cpp)
+target_link_libraries(furrow-playtest PRIVATE FurrowCommandLine FurrowPlaytest)
+
+# The programs look for the content beside themselves.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/content SYMBOLIC)
+configure_file(${FURROW_FONT_LICENCE} font-licence.txt COPYONLY)
+
+option(FURROW_TESTS "Build the tests" ON)
+if(FURROW_TESTS)
+  enable_testing()
+  add_subdirectory(tests)
+endif()

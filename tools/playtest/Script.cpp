@@ -1,0 +1,159 @@
+#include "playtest/Script.h"
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "playtest/Photographer.h"
+#include "playtest/Player.h"
+#include "playtest/Words.h"
+
+namespace Furrow::Playtest {
+
+/// What a script's commands act on.
+struct Stage {
+    Simulation& Game;
+    std::ostream& Output;
+    Playtest::Player Player{Game};
+    std::optional<Playtest::Photographer> Photographer{};
+};
+
+namespace {
+
+using Command = std::function<void(Stage&)>;
+/// Gives the reason when it does not hold.
+using Expectation = std::function<std::optional<std::string>(const Simulation&)>;
+
+Expectation ExpectAnswer(bool (*ask)(std::string_view), bool expected, std::string about, const char* otherwise) {
+    return [=](const Simulation&) {
+        return ask(about) == expected ? std::nullopt : std::optional(fmt::format(fmt::runtime(otherwise), about));
+    };
+}
+
+Expectation ParseItemExpectation(Words& words) {
+    static const std::map<std::string, std::function<bool(double, double)>> comparisons{
+        {"=", std::equal_to()}, {"<", std::less()},           {"<=", std::less_equal()},
+        {">", std::greater()},  {">=", std::greater_equal()},
+    };
+    const std::string id = words.Take("ID");
+    const auto comparison = comparisons.find(words.Take("OP"));
+    if (comparison == comparisons.end()) throw ScriptError("OP must be one of = < <= > >=");
+    return [id, holds = comparison->second, count = words.TakeNumber("COUNT")](const Simulation& game) {
+        const double held = ItemCount(game, id);
+        return holds(held, count) ? std::nullopt : std::optional(fmt::format("the player has {} {}", held, id));
+    };
+}
+
+Expectation ParseExpectation(const std::string& verb, Words& words) {
+    if (verb == "expect-text") return ExpectAnswer(SeesText, true, words.Take("TEXT"), "no text has \"{}\"");
+    if (verb == "expect-no-text") return ExpectAnswer(SeesText, false, words.Take("TEXT"), "a text has \"{}\"");
+    if (verb == "expect-visible") return ExpectAnswer(IsVisible, true, words.Take("NAME"), "{} is not active");
+    if (verb == "expect-hidden") return ExpectAnswer(IsVisible, false, words.Take("NAME"), "{} is active");
+    if (verb == "expect-item") return ParseItemExpectation(words);
+    throw ScriptError(verb + " is not known here");
+}
+
+Command ExpectWithin(double seconds, Expectation expectation) {
+    return [=](Stage& stage) {
+        std::optional<std::string> reason;
+        if (!stage.Game.WaitUntil([&] { return !(reason = expectation(stage.Game)); }, seconds)) throw Failure(*reason);
+    };
+}
+
+Command ParseWithin(Words& words) {
+    const double seconds = words.TakeSeconds();
+    return ExpectWithin(seconds, ParseExpectation(words.Take("the expectation"), words));
+}
+
+Command ParseHold(Words& words) {
+    const std::string name = words.Take("NAME");
+    return [name, seconds = words.TakeSeconds()](Stage& stage) { stage.Player.Hold(name, seconds); };
+}
+
+Command ParseDrag(Words& words) {
+    const std::string name = words.Take("NAME");
+    const Vec2 pixels{words.TakeFloat("DX"), words.TakeFloat("DY")};
+    return [name, pixels, seconds = words.TakeSeconds()](Stage& stage) { stage.Player.Drag(name, pixels, seconds); };
+}
+
+Command ParseKey(Words& words) {
+    std::string name = words.Take("KEY");
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    const Key key = EnumFromName<Key>(name).value_or(Key::None);
+    if (key == Key::None) throw ScriptError(name + " is no key");
+    return [key, seconds = words.TakeSeconds()](Stage& stage) { stage.Player.HoldKey(key, seconds); };
+}
+
+Command ParseLookAt(Words& words) {
+    if (words.Left() <= 1) return [name = words.Take("NAME")](Stage& stage) { stage.Player.LookAt(name); };
+    const Vec3 point{words.TakeFloat("X"), words.TakeFloat("Y"), words.TakeFloat("Z")};
+    return [point](Stage& stage) { stage.Player.LookAt(point); };
+}
+
+Command ParseWalkTo(Words& words) {
+    if (words.Left() <= 1) return [name = words.Take("NAME")](Stage& stage) { stage.Player.WalkTo(name); };
+    const Vec2 spot{words.TakeFloat("X"), words.TakeFloat("Z")};
+    return [spot](Stage& stage) { stage.Player.WalkTo(spot.x, spot.y); };
+}
+
+Command ParseScreenshot(Words& words) {
+    return [file = words.Take("FILE")](Stage& stage) {
+        if (!stage.Photographer) stage.Photographer.emplace();
+        stage.Photographer->Take().WritePng(file);
+    };
+}
+
+Command ParseCommand(Words& words) {
+    const std::string verb = words.Take("the command");
+    if (verb == "wait") return [seconds = words.TakeSeconds()](Stage& stage) { stage.Game.Wait(seconds); };
+    if (verb == "tap") return [name = words.Take("NAME")](Stage& stage) { stage.Player.Tap(name); };
+    if (verb == "hold") return ParseHold(words);
+    if (verb == "drag") return ParseDrag(words);
+    if (verb == "key") return ParseKey(words);
+    if (verb == "look-at") return ParseLookAt(words);
+    if (verb == "walk-to") return ParseWalkTo(words);
+    if (verb == "close-popups") return [](Stage& stage) { stage.Player.ClosePopups(); };
+    if (verb == "within") return ParseWithin(words);
+    if (verb == "background") {
+        return [seconds = words.Left() ? words.TakeSeconds() : 0](Stage& stage) { stage.Game.Background(seconds); };
+    }
+    if (verb == "restart") return [away = words.TakeNumber("SECONDS")](Stage& stage) { stage.Game.Restart(away); };
+    if (verb == "monkey") return [seconds = words.TakeSeconds()](Stage& stage) { stage.Player.Monkey(seconds); };
+    if (verb == "screenshot") return ParseScreenshot(words);
+    if (verb == "print-state") return [](Stage& stage) { stage.Output << DescribeState(stage.Game) << std::endl; };
+    return ExpectWithin(0, ParseExpectation(verb, words));
+}
+
+} // namespace
+
+Script::Script(std::string_view text) {
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        try {
+            Words words(line);
+            if (words.Left() == 0) continue;
+            _lines.push_back({number, line, ParseCommand(words)});
+            if (words.Left() > 0) throw ScriptError("there are too many words");
+        } catch (const ScriptError& fault) {
+            throw ScriptError(fmt::format("line {}: {}\n  {}", number, line, fault.what()));
+        }
+    }
+}
+
+void Script::Run(Simulation& game, std::ostream& output, const std::function<void()>& check) const {
+    Stage stage{game, output};
+    for (const Line& line : _lines) {
+        try {
+            line.Perform(stage);
+            if (check) check();
+        } catch (const std::runtime_error& failure) {
+            throw Failure(fmt::format("line {}: {}\n  {}\n  visible texts: {}", line.Number, line.Text, failure.what(),
+                                      DescribeTexts()));
+        }
+    }
+}
+
+} // namespace Furrow::Playtest

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "Infrastructure/GameRun.h"
+
+namespace Furrow::Playtest {
+
+/// A player could not do it, or did not find what was expected.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Setup {
+    Services::Platform Platform;
+    std::uint64_t Seed = 1;
+    Vec2Int Size{1280, 720};
+    /// The wall clock at the start, in UTC: a morning in May 2025.
+    std::int64_t UnixMilliseconds = 1746090000000;
+    std::string Scene = GameRun::FirstScene;
+    /// Called for each run before anything of the game has started.
+    std::function<void(GameRun&)> BeforeStart;
+};
+
+/// The real game with no window, on a clock that moves only with its frames. There can be one at a time.
+class Simulation {
+public:
+    static constexpr int FramesPerSecond = 60;
+
+    Simulation(const Resources& content, Services::BufferedKeyValueStore& store) : _content(content), _store(store) {}
+    ~Simulation();
+
+    /// Sets the clock and the seed, starts the game, and runs its first frames.
+    void Start(Setup setup = {});
+    /// Quits normally, which saves. Does nothing when the game is not running.
+    void Quit();
+    /// Quits, moves the wall clock, and starts again on what the store has kept.
+    void Restart(double secondsAway = 0);
+    /// The app loses focus and is paused, the wall clock moves on, and it comes back.
+    void Background(double secondsAway = 0);
+
+    void Frame();
+    void Wait(double seconds);
+    /// Runs frames until it holds, which may be none. False when the time ran out first.
+    bool WaitUntil(const std::function<bool()>& holds, double seconds);
+    /// At least one, for any time above zero.
+    static int FramesIn(double seconds);
+
+    /// Throws when the game is not running.
+    GameRun& Run() const;
+    const Resources& Content() const { return _content; }
+    std::uint64_t Seed() const { return _setup.Seed; }
+
+private:
+    void Launch();
+
+    const Resources& _content;
+    Services::BufferedKeyValueStore& _store;
+    Setup _setup;
+    std::unique_ptr<GameRun> _run;
+};
+
+} // namespace Furrow::Playtest
