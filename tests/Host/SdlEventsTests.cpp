@@ -5,6 +5,7 @@
 
 #include "Engine/Scene/Runtime.h"
 #include "Host/FramePacer.h"
+#include "Host/Sdl/SdlWindow.h"
 
 namespace Furrow::Host {
 namespace {
@@ -16,6 +17,7 @@ SDL_Event TouchEvent(Uint32 type, SDL_FingerID finger, float x, float y) {
 }
 
 TEST(SdlEvents, FingersAndTheMouseStayApartInPixelsFromTheBottomLeft) {
+    const SdlWindow video({64, 64}, WindowMode::Offscreen);
     Runtime runtime;
     runtime.Screen = {.Size = {800, 400}, .PixelsPerPoint = 2};
     std::vector<PointerEvent> seen;

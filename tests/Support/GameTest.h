@@ -1,8 +1,11 @@
 #pragma once
 
+#include <iostream>
+
 #include <gtest/gtest.h>
 
 #include "playtest/Player.h"
+#include "playtest/Script.h"
 
 namespace Furrow {
 
@@ -24,11 +27,15 @@ protected:
     }
 
     /// The one active object with that name, or whose path ends in it.
-    static Node& Find(std::string_view name);
+    static Node& Find(std::string_view name) {
+        const auto found = Playtest::FindActive(name);
+        if (found.size() != 1) throw Playtest::Failure(fmt::format("{} objects are named {}", found.size(), name));
+        return *found.front();
+    }
     /// The player's saved count.
     double Count(std::string_view itemId) const { return Playtest::ItemCount(Game, itemId); }
     /// Runs playtest commands, one a line.
-    void Play(std::string_view script);
+    void Play(std::string_view script) { Playtest::Script(script).Run(Game, std::cout); }
     std::vector<std::string> TakeErrors() { return std::exchange(Logged.Errors, {}); }
 
     Log::Capture Logged;
