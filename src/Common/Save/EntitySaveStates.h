@@ -47,11 +47,26 @@ struct CellHash {
     }
 };
 
-/// What stands on a grid.
+enum class EdgeType;
+
+/// What stands on a grid. Its operations are with the grids, in `Core/ObjectPlacements/Grids/GridState.cpp`.
 struct GridState final : IEntitySaveState {
     OrderedMap<Vec2Int, std::string, CellHash> CellToObjectIdMap;
     OrderedMap<std::string, std::vector<Vec2Int>> ObjectIdToCellsMap;
     OrderedMap<int, std::string> OccupiedEdges;
+
+    /// The callers of these three have tested that the place is free.
+    void AddGridObject(const std::string& objectId, const std::vector<Vec2Int>& cells);
+    void OccupyEdge(const std::string& objectId, int edgeHash);
+    void OccupyEdge(const std::string& objectId, Vec2Int cell, EdgeType type);
+    /// These two do nothing for an object that holds no such place.
+    void RemoveObject(const std::string& objectId);
+    void ReleaseEdge(const std::string& objectId);
+
+    /// The id of the object on the cell, or null.
+    const std::string* ObjectOn(Vec2Int cell) const;
+    bool CheckOccupied(Vec2Int cell) const { return ObjectOn(cell) != nullptr; }
+    bool IsEdgeOccupied(Vec2Int cell, EdgeType type) const;
 };
 
 struct InventoryRealStackViewState final : IEntitySaveState {

@@ -26,9 +26,10 @@ private:
 TEST(Application, StartsChangesScenesAndEndsInOrder) {
     TypeRegistry types;
     types.Add<Narrator>();
-    const Resources resources(types, {{"ProjectContext", R"({"Name": "P", "Components": {"Narrator": {}}})"},
-                                      {"Scenes/A", R"({"Children": [{"Name": "A", "Components": {"Narrator": {}}}]})"},
-                                      {"Scenes/B", R"({"Children": [{"Name": "B", "Components": {"Narrator": {}}}]})"}});
+    const Resources resources(types,
+                              {{"ProjectContext", R"({"Name": "P", "Components": {"Narrator": {}}})"},
+                               {"Scenes/A", R"({"Children": [{"Name": "A", "Components": {"Narrator": {}}}]})"},
+                               {"Scenes/B", R"({"Children": [{"Name": "B", "Components": {"Narrator": {}}}]})"}});
     Subscriptions subscriptions;
     {
         Application application(resources);

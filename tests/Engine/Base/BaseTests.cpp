@@ -36,7 +36,8 @@ TEST(Math, ConvertsAnyNumberToAnInteger) {
     EXPECT_EQ(Math::ToInt(1e30), std::numeric_limits<int>::max());
     EXPECT_EQ(Math::ToInt64(-1e300), std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(Math::ToInt(std::numeric_limits<double>::quiet_NaN()), 0);
-    EXPECT_THAT((std::vector{Math::RoundToInt(0.5), Math::RoundToInt(1.5), Math::RoundToInt(2.5)}), ElementsAre(0, 2, 2));
+    EXPECT_THAT((std::vector{Math::RoundToInt(0.5), Math::RoundToInt(1.5), Math::RoundToInt(2.5)}),
+                ElementsAre(0, 2, 2));
 }
 
 TEST(Text, FillsCompositeFormats) {
