@@ -2,10 +2,11 @@
 
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Content/TypeRegistry.h"
 
 namespace Furrow::Animation {
 
-void RegisterAnimationTypes(TypeRegistry& types) { types.Add<AnimationClip, AnimatorController, Animator>(); }
+void RegisterAnimationTypes(TypeRegistry& types) { types.Add<AnimationClip, AnimatorController, Animator, ParticleSystem>(); }
 
 } // namespace Furrow::Animation

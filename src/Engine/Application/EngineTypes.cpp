@@ -6,12 +6,14 @@
 #include "Engine/Content/TypeRegistry.h"
 #include "Engine/Navigation/PathAgent.h"
 #include "Engine/Physics/PhysicsTypes.h"
+#include "Engine/Render/RenderTypes.h"
 
 namespace Furrow {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     // A line for each library.
     types.Add<Layers>();
+    Render::RegisterRenderTypes(types);
     Physics::RegisterPhysicsTypes(types);
     Navigation::RegisterNavigationTypes(types);
     Animation::RegisterAnimationTypes(types);

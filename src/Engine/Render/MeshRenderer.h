@@ -41,7 +41,7 @@ private:
         Furrow::Bounds Bounds;
     };
 
-    void Awake() override { WatchTransform(); }
+    void Awake() override;
     void OnTransformChanged() override { _stale = true; }
     std::span<const Placed> Places() const;
 
@@ -57,7 +57,8 @@ private:
 
     mutable std::vector<Placed> _places;
     mutable bool _stale = true;
-    mutable double _movedAt = 0;
+    /// The unscaled time from which its shadow counts as standing still.
+    mutable double _stillFrom = 0;
     mutable int _moves = 0;
     std::uint64_t _heldInBuild = 0;
 };
