@@ -14,6 +14,10 @@ target_include_directories(FurrowPlaytest PUBLIC tools)
 add_executable(furrow-playtest EXCLUDE_FROM_ALL tools/playtest/Main.cpp)
 target_link_libraries(furrow-playtest PRIVATE FurrowCommandLine FurrowPlaytest)
 
+furrow_sources(sources tools/models)
+add_executable(furrow-models ${sources})
+target_link_libraries(furrow-models PRIVATE FurrowHost)
+
 # The programs look for the content beside themselves.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/content SYMBOLIC)
 configure_file(${FURROW_FONT_LICENCE} font-licence.txt COPYONLY)

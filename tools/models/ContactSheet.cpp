@@ -87,7 +87,8 @@ void WriteCaption(Host::Picture& tile, std::string text) {
     };
     const int scale = tile.Size.x >= 300 ? 2 : 1;
     std::vector<Corner> corners(text.size() * 64);
-    const int quads = stb_easy_font_print(2, 2, text.data(), nullptr, corners.data(), static_cast<int>(corners.size() * sizeof(Corner)));
+    const int quads = stb_easy_font_print(2, 2, text.data(), nullptr, corners.data(),
+                                          static_cast<int>(corners.size() * sizeof(Corner)));
     for (std::size_t quad = 0; quad < static_cast<std::size_t>(quads); ++quad) {
         const Vec2Int from = Vec2Int(corners[4 * quad].X, corners[4 * quad].Y) * scale;
         const Vec2Int to = glm::min(Vec2Int(corners[4 * quad + 2].X, corners[4 * quad + 2].Y) * scale, tile.Size);
@@ -123,7 +124,8 @@ Host::Picture DrawContactSheet(const std::vector<const Render::Model*>& models, 
         Render::BuildDrawList(list);
         Host::Picture tile = renderer.Capture(list, tileSize, tileSize, &card);
         const Vec3 size = model.Bounds().Size();
-        WriteCaption(tile, fmt::format("{}\n{}t {:.2g}x{:.2g}x{:.2g}", model.Name(), model.Mesh().TriangleCount(), size.x, size.y, size.z));
+        WriteCaption(tile, fmt::format("{}\n{}t {:.2g}x{:.2g}x{:.2g}", model.Name(), model.Mesh().TriangleCount(),
+                                       size.x, size.y, size.z));
         const Vec2Int corner = Vec2Int(index % columns, index / columns) * options.Tile;
         for (int y = 1; y < options.Tile; ++y) {
             std::copy_n(PixelAt(tile, 0, y), (options.Tile - 1) * 4, PixelAt(sheet, corner.x, corner.y + y));

@@ -22,12 +22,14 @@ ContentFiles ReadModelFiles(const std::string& folder) {
     return files;
 }
 
-std::vector<const Render::Model*> ModelsStartingWith(const Resources& resources, const std::vector<std::string>& starts) {
+std::vector<const Render::Model*> ModelsStartingWith(const Resources& resources,
+                                                     const std::vector<std::string>& starts) {
     std::vector<const Render::Model*> chosen;
     for (const std::string& start : starts) {
         const std::size_t before = chosen.size();
         for (const Render::Model* model : resources.LoadAll<Render::Model>("")) {
-            if (model->Path().starts_with(start) || model->Path().starts_with("Models/" + start)) chosen.push_back(model);
+            if (model->Path().starts_with(start) || model->Path().starts_with("Models/" + start))
+                chosen.push_back(model);
         }
         if (chosen.size() == before) throw std::runtime_error("No model's path starts with " + start);
     }
@@ -47,8 +49,12 @@ int main(int argc, char** argv) {
     arguments.add_option("models", starts, "How the models' paths start: Models/Crops/carrot, Tools");
     arguments.add_option("-o,--output", output, "The PNG to write")->capture_default_str();
     arguments.add_option("--content", content, "The content folder")->capture_default_str();
-    arguments.add_option("--tile", options.Tile, "The side of a picture")->check(CLI::Range(96, 2048))->capture_default_str();
-    arguments.add_option("--columns", options.Columns, "Pictures in a row")->check(CLI::Range(1, 32))->capture_default_str();
+    arguments.add_option("--tile", options.Tile, "The side of a picture")
+        ->check(CLI::Range(96, 2048))
+        ->capture_default_str();
+    arguments.add_option("--columns", options.Columns, "Pictures in a row")
+        ->check(CLI::Range(1, 32))
+        ->capture_default_str();
     arguments.add_option("--yaw", options.Yaw, "Degrees round to the right of the front")->capture_default_str();
     arguments.add_option("--pitch", options.Pitch, "Degrees above the ground")->capture_default_str();
     CLI11_PARSE(arguments, argc, argv);

@@ -7,6 +7,8 @@
 
 namespace Furrow::Animation {
 
-void RegisterAnimationTypes(TypeRegistry& types) { types.Add<AnimationClip, AnimatorController, Animator, ParticleSystem>(); }
+void RegisterAnimationTypes(TypeRegistry& types) {
+    types.Add<AnimationClip, AnimatorController, Animator, ParticleSystem>();
+}
 
 } // namespace Furrow::Animation

@@ -46,7 +46,8 @@ private:
     GLint _outlineSpread = glGetUniformLocation(_shaders.Silhouette, "uSpread");
 };
 
-void GlRenderer::Passes::Draw(const Render::DrawList& list, GLuint target, Vec2Int size, Vec2Int sceneSize, IGlOverlay* overlay) {
+void GlRenderer::Passes::Draw(const Render::DrawList& list, GLuint target, Vec2Int size, Vec2Int sceneSize,
+                              IGlOverlay* overlay) {
     if (size.x <= 0 || size.y <= 0) return;
     sceneSize = glm::clamp(sceneSize, Vec2Int(1), size);
     glDepthRangef(0, 1);
@@ -146,7 +147,8 @@ void GlRenderer::Passes::DrawLines(const std::vector<Render::LineVertex>& vertic
     glUseProgram(_shaders.Lines);
     glBindVertexArray(_lineLayout);
     glBindBuffer(GL_ARRAY_BUFFER, _lines);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), BufferOffset(offsetof(LineVertex, Position)));
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex), BufferOffset(offsetof(LineVertex, Color)));
     glEnableVertexAttribArray(0);

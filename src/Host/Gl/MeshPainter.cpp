@@ -42,12 +42,14 @@ void MeshPainter::Draw(const Render::Batch& batch, int repeats) {
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
     for (GLuint index = 0; index < InstanceAttributes; ++index) {
         const std::size_t offset = batch.First * sizeof(Render::Instance) + index * sizeof(Vec4);
-        glVertexAttribPointer(VertexAttributes + index, 4, GL_FLOAT, GL_FALSE, sizeof(Render::Instance), BufferOffset(offset));
+        glVertexAttribPointer(VertexAttributes + index, 4, GL_FLOAT, GL_FALSE, sizeof(Render::Instance),
+                              BufferOffset(offset));
         glVertexAttribDivisor(VertexAttributes + index, static_cast<GLuint>(repeats));
     }
     glFrontFace(batch.Mirrored ? GL_CCW : GL_CW);
     const int copies = static_cast<int>(batch.Count) * repeats;
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.Mesh->Indices.size()), GL_UNSIGNED_INT, nullptr, copies);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.Mesh->Indices.size()), GL_UNSIGNED_INT, nullptr,
+                            copies);
     ++Statistics.DrawCalls;
     Statistics.Triangles += static_cast<int>(batch.Mesh->TriangleCount()) * copies;
 }

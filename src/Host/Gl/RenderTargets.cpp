@@ -24,7 +24,8 @@ TextureTarget::TextureTarget(Vec2Int size, GLenum format, int levels) : Size(siz
     const bool depth = format == GL_DEPTH_COMPONENT16;
     if (depth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Texture, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Texture,
+                           0);
 }
 
 void TextureTarget::Bind() const {

@@ -101,7 +101,8 @@ void Bend(Faces& faces, float degrees) {
 
 void Jitter(Faces& faces, float metres, std::uint64_t seed) {
     if (metres == 0) return;
-    MoveCorners(faces, [&](Vec3 point) { return point + RandomSource(seed ^ PointKey(point)).InsideUnitSphere() * metres; });
+    MoveCorners(faces,
+                [&](Vec3 point) { return point + RandomSource(seed ^ PointKey(point)).InsideUnitSphere() * metres; });
 }
 
 void Smooth(Faces& faces) {

@@ -120,14 +120,17 @@ Faces BuildModel(const Model& model, const Style& outer, std::uint64_t seed) {
         for (Corner& corner : face.Corners()) {
             const float height = corner.Position.y;
             corner.Sway += model.Sway() * std::max(height, 0.0f);
-            if (shadedHeight > 0.02f) corner.Rgb *= 1 - model.GroundShade() * Math::InverseLerp(shadedHeight, 0, height);
+            if (shadedHeight > 0.02f)
+                corner.Rgb *= 1 - model.GroundShade() * Math::InverseLerp(shadedHeight, 0, height);
         }
     }
     return faces;
 }
 
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Math::Clamp01(share) * 255 + 0.5f); }
-std::int8_t ToSignedByte(float share) { return static_cast<std::int8_t>(Math::Clamp(Math::RoundToInt(share * 127), -127, 127)); }
+std::int8_t ToSignedByte(float share) {
+    return static_cast<std::int8_t>(Math::Clamp(Math::RoundToInt(share * 127), -127, 127));
+}
 
 Vertex ToVertex(const Corner& corner, Vec3 faceNormal, float glow) {
     const Vec3 normal = corner.Normal == Vec3(0) ? faceNormal : corner.Normal;

@@ -213,7 +213,8 @@ Faces TubeShape(const std::vector<Vec4>& path, int sides) {
         // Each loop is turned from the last by as little as it takes, so the tube does not twist.
         frame = Math::FromToRotation(frame * Axis::Up, arriving + leaving) * frame;
         Loop& loop = loops.emplace_back();
-        for (int side = 0; side < sides; ++side) loop.push_back(point + frame * RoundUpright(side, sides) * path[index].w);
+        for (int side = 0; side < sides; ++side)
+            loop.push_back(point + frame * RoundUpright(side, sides) * path[index].w);
     }
     return ClosedLoft(loops);
 }
@@ -224,7 +225,8 @@ Faces TorusShape(Vec2 radii, int segments, int sides) {
         const float angle = 2 * Math::Pi * ShareOf(side % sides, sides);
         const Vec2 point(radii.x + radii.y * std::cos(angle), radii.y * std::sin(angle));
         Loop& loop = loops.emplace_back();
-        for (int step = 0; step < segments; ++step) loop.push_back(RoundUpright(step, segments) * point.x + Axis::Up * point.y);
+        for (int step = 0; step < segments; ++step)
+            loop.push_back(RoundUpright(step, segments) * point.x + Axis::Up * point.y);
     }
     return Loft(loops);
 }
@@ -268,7 +270,8 @@ Faces BuildShape(const ModelPart& part) {
     if (part.Sphere) return SphereShape(*part.Sphere, part.Detail);
     if (part.Cylinder) return LatheShape(StraightProfile(*part.Cylinder, part.Cylinder->x, segments), sides, part.Ribs);
     if (part.Cone) return LatheShape(StraightProfile(*part.Cone, 0, segments), sides, part.Ribs);
-    if (part.Roof) return ExtrudedShape({{-part.Roof->x / 2, 0}, {part.Roof->x / 2, 0}, {0, part.Roof->y}}, part.Roof->z);
+    if (part.Roof)
+        return ExtrudedShape({{-part.Roof->x / 2, 0}, {part.Roof->x / 2, 0}, {0, part.Roof->y}}, part.Roof->z);
     if (part.Torus) return TorusShape(*part.Torus, part.Segments.value_or(12), sides);
     if (part.Leaf) return LeafShape(*part.Leaf, part.Segments.value_or(3), part.Fold, part.Widest);
     if (part.Disc) return DiscShape(*part.Disc, sides);

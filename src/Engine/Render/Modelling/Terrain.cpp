@@ -34,7 +34,8 @@ float Terrain::HeightAt(Vec2 point) const {
 
 Vec3 Terrain::ColorAt(Vec2 point) const {
     const Vec2 p = point / (Drift + glm::length(point) * 0.25f) * 3.0f;
-    const float drift = std::sin(p.x + 1.7f * std::sin(p.y * 0.8f)) * std::sin(p.y * 1.1f + 1.3f * std::cos(p.x * 0.7f));
+    const float drift =
+        std::sin(p.x + 1.7f * std::sin(p.y * 0.8f)) * std::sin(p.y * 1.1f + 1.3f * std::cos(p.x * 0.7f));
     Vec3 color = glm::mix(Dark.Rgb(), Light.Rgb(), 0.5f + 0.5f * drift);
     for (const Patch& patch : Patches) {
         const float out = glm::length((point - patch.At) / patch.Radii);
@@ -53,7 +54,8 @@ Faces Terrain::Build(std::uint64_t seed) const {
         std::vector<Vec3> outer(static_cast<std::size_t>(Math::CeilToInt(2 * Math::Pi * radius / step)));
         for (std::size_t index = 0; index < outer.size(); ++index) {
             const float angle = 2 * Math::Pi * static_cast<float>(index) / static_cast<float>(outer.size());
-            const Vec2 point = Vec2(std::sin(angle), std::cos(angle)) * radius + random.InsideUnitCircle() * step * 0.28f;
+            const Vec2 point =
+                Vec2(std::sin(angle), std::cos(angle)) * radius + random.InsideUnitCircle() * step * 0.28f;
             outer[index] = {point.x, HeightAt(point), point.y};
         }
         JoinRings(faces, inner, outer);
