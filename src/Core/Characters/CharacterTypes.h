@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Furrow {
+
+class TypeRegistry;
+
+void RegisterCharacterTypes(TypeRegistry& types);
+
+} // namespace Furrow
