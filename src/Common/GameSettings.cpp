@@ -1,6 +1,7 @@
 #include "Common/GameSettings.h"
 
 #include "Common/Debugs/DebugConfig.h"
+#include "Core/Characters/CharacterConfig.h"
 #include "Engine/Content/Fields.h"
 
 namespace Furrow {
@@ -8,6 +9,7 @@ namespace Furrow {
 void GameSettings::Fields(FieldVisitor& field) {
     field("DebugConfig", DebugConfig);
 
+    field("CharacterConfig", CharacterConfig);
     field("TargetFrameRate", TargetFrameRate);
     field("ScreenResolutionPercent", ScreenResolutionPercent);
     field("AutoSavePeriod", AutoSavePeriod);

@@ -1,5 +1,6 @@
 #include "Infrastructure/Installers/ContentTypes.h"
 
+#include "Core/Characters/CharacterTypes.h"
 #include "Engine/Application/EngineTypes.h"
 #include "Infrastructure/Installers/FoundationTypes.h"
 
@@ -15,6 +16,7 @@ TypeRegistry ContentTypes() {
     // Items, rewards and levels.
 
     // The player, walkers and placement.
+    RegisterCharacterTypes(types);
 
     // Interaction, tools and damage.
 

@@ -4,6 +4,8 @@
 #include "Common/Ecs/Gizmos/DrawGizmosFeature.h"
 #include "Common/Ecs/ProxyFeature.h"
 #include "Common/Maps/MapInfoProvider.h"
+#include "Core/Characters/CharacterFactory.h"
+#include "Core/Characters/CharacterProvider.h"
 #include "Core/Common/LifeTimeStateHolder.h"
 #include "Core/CoreSceneData.h"
 #include "Core/CoreSharedData.h"
@@ -103,7 +105,10 @@ void CoreGameInstaller::BindMapServices(Di::Container& container) { container.Bi
 
 void CoreGameInstaller::BindInventoryServices(Di::Container&) {}
 
-void CoreGameInstaller::BindCharacterServices(Di::Container&) {}
+void CoreGameInstaller::BindCharacterServices(Di::Container& container) {
+    container.Bind<CharacterProvider>();
+    container.Bind<CharacterFactory>();
+}
 
 void CoreGameInstaller::BindAIServices(Di::Container&) {}
 

@@ -10,6 +10,10 @@
 #include "Common/Ecs/ProxyFeature.h"
 #include "Common/Ecs/Timing/ScalerSystem.h"
 #include "Common/Ecs/Timing/TimerSystem.h"
+#include "Core/Characters/CharacterMovementSystem.h"
+#include "Core/Characters/CharacterRotationSystems.h"
+#include "Core/Characters/CharacterSavePositionAndRotationSystem.h"
+#include "Core/Characters/SpawnCharacterSystem.h"
 #include "Core/Common/LifeTimeStateHolder.h"
 #include "Core/Entities/EntityStateHolderCheckDestroySystem.h"
 
@@ -18,6 +22,8 @@ namespace Furrow {
 FixedUpdateSchedule::FixedUpdateSchedule(ISystemFactory& factory) {
     ProxyFeature systems(*this, factory);
     systems.Add<TimedIgnoreCollisionSystem>();
+    systems.Add<CharacterMovementSystem>();
+    systems.Add<CharacterSavePositionAndRotationSystem>();
 }
 
 UpdateSchedule::UpdateSchedule(ISystemFactory& factory, EventsBus& events) {
@@ -26,6 +32,7 @@ UpdateSchedule::UpdateSchedule(ISystemFactory& factory, EventsBus& events) {
     systems.DelHere<NewEntityTag>();
 
     // What comes into being.
+    systems.Add<SpawnCharacterSystem>();
     systems.Add<DisableSystem>();
     systems.Add<CommonFeature>();
 
@@ -46,10 +53,15 @@ UpdateSchedule::UpdateSchedule(ISystemFactory& factory, EventsBus& events) {
     systems.DelHere<PhysicTriggerData>();
     systems.DelHere<PhysicCollisionData>();
     auto destroyEvents = events.GetDestroyEventsSystem();
+    destroyEvents->IncSingleton<SpawnCharacterEvent>();
     systems.Add(std::move(destroyEvents));
 }
 
-LateUpdateSchedule::LateUpdateSchedule(ISystemFactory& factory) { ProxyFeature systems(*this, factory); }
+LateUpdateSchedule::LateUpdateSchedule(ISystemFactory& factory) {
+    ProxyFeature systems(*this, factory);
+    systems.Add<CharacterRotationSystem>();
+    systems.Add<ForceCameraRotationSystem>();
+}
 
 CommonFeature::CommonFeature(ISystemFactory& factory) {
     ProxyFeature systems(*this, factory);
