@@ -12,7 +12,7 @@ void CharacterMovementSystem::Run() {
     for (auto [entity, body] : _bodies) {
         const CharacterMotorInput input{.Move = _input.MoveJoystick.Active ? _input.MoveJoystick.Direction : Vec2(0),
                                         .Jump = _input.JumpButtonPressed,
-.SpeedFactor = SpeedFactorAt(body.Value->Transform().Position())};
+                                        .SpeedFactor = SpeedFactorAt(body.Value->Transform().Position())};
         CharacterMotor(*body.Value, input, Time::DeltaTime()).Step();
     }
 }

@@ -8,7 +8,8 @@ namespace Furrow {
 namespace {
 
 void BlendView(CharacterRotationComponent& view, Quat fromCamera, Quat fromCharacter, float share) {
-    view.RootDummy->SetLocalRotation(view.Clamp(Math::Slerp(fromCamera, Math::Normalized(view.CameraRotation()), share)));
+    view.RootDummy->SetLocalRotation(
+        view.Clamp(Math::Slerp(fromCamera, Math::Normalized(view.CameraRotation()), share)));
     view.SceneNode().SetRotation(Math::Slerp(fromCharacter, view.CharacterRotation(), share));
 }
 

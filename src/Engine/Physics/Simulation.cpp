@@ -59,6 +59,7 @@ public:
                 if (!touch.First->Meets(*touch.Second)) manifold.removeContactPoint(index);
             }
         });
+        DropSeams();
     }
 
     template <class Visit>
@@ -67,6 +68,42 @@ public:
             visit(*m_dispatcher1->getManifoldByIndexInternal(index));
         }
     }
+
+private:
+    struct Approach {
+        btPersistentManifold* Manifold;
+        const btCollisionObject* Body;
+        float Distance;
+        /// On the obstacle, and pointing away from it.
+        btVector3 Point;
+        btVector3 Normal;
+    };
+
+    /// Where two pieces of a wall meet, the next piece's edge looks like a corner ahead. It is none, since it does
+    /// not stand out from the face that the body is sliding along.
+    void DropSeams() {
+        _approaches.clear();
+        ForEachManifold([this](btPersistentManifold& manifold) {
+            if (manifold.getContactBreakingThreshold() != LookAhead || manifold.getNumContacts() != 1) return;
+            const btManifoldPoint& at = manifold.getContactPoint(0);
+            if (manifold.getBody1()->isStaticObject()) {
+                _approaches.push_back(
+                    {&manifold, manifold.getBody0(), at.getDistance(), at.getPositionWorldOnB(), at.m_normalWorldOnB});
+            } else if (manifold.getBody0()->isStaticObject()) {
+                _approaches.push_back(
+                    {&manifold, manifold.getBody1(), at.getDistance(), at.getPositionWorldOnA(), -at.m_normalWorldOnB});
+            }
+        });
+        for (const Approach& ahead : _approaches) {
+            const auto hides = [&](const Approach& face) {
+                return face.Body == ahead.Body && face.Distance < ahead.Distance &&
+                       face.Normal.dot(ahead.Point - face.Point) < TouchingDistance;
+            };
+            if (std::any_of(_approaches.begin(), _approaches.end(), hides)) ahead.Manifold->clearManifold();
+        }
+    }
+
+    std::vector<Approach> _approaches;
 };
 
 btDefaultCollisionConstructionInfo SmallPools() {

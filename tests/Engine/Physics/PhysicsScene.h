@@ -28,7 +28,9 @@ protected:
         return box;
     }
 
-    Node& Add(std::string_view prefab, Vec3 position) { return Instantiate(Content.LoadPrefab(prefab), position, Quat()); }
+    Node& Add(std::string_view prefab, Vec3 position) {
+        return Instantiate(Content.LoadPrefab(prefab), position, Quat());
+    }
 
     void Wait(double seconds) {
         for (int frame = 0; frame < Math::RoundToInt(seconds * 60); ++frame) Run.RunFrame(1.0 / 60);
@@ -40,15 +42,16 @@ protected:
         return types;
     }
 
-    const Resources Content{Types(), {
-        {"Layers", R"({"Type": "Layers", "Names": ["Default", "Ghost"], "Ignore": [["Ghost", "*"]]})"},
-        {"Ball", R"({"Components": {"SphereCollider": {"Radius": 0.25}, "Rigidbody": {}}})"},
-        {"Dumbbell", R"({"Components": {"Rigidbody": {}}, "Children": [
+    const Resources Content{
+        Types(),
+        {{"Layers", R"({"Type": "Layers", "Names": ["Default", "Ghost"], "Ignore": [["Ghost", "*"]]})"},
+         {"Ball", R"({"Components": {"SphereCollider": {"Radius": 0.25}, "Rigidbody": {}}})"},
+         {"Dumbbell", R"({"Components": {"Rigidbody": {}}, "Children": [
             {"Name": "Left", "Position": [-1, 0, 0], "Components": {"BoxCollider": {"Size": 0.5}}},
             {"Name": "Right", "Position": [1, 0, 0], "Components": {"BoxCollider": {"Size": 0.5}}}]})"},
-        {"Person", R"({"Components": {"CapsuleCollider": {"Center": [0, 1.1, 0], "Radius": 0.35, "Height": 1.4},
+         {"Person", R"({"Components": {"CapsuleCollider": {"Center": [0, 1.1, 0], "Radius": 0.35, "Height": 1.4},
             "Rigidbody": {"UseGravity": false, "FreezeRotation": true, "Friction": 0}}})"},
-        {"Walker", R"({"Components": {"PathAgent": {"Speed": 2}}})"}}};
+         {"Walker", R"({"Components": {"PathAgent": {"Speed": 2}}})"}}};
     Runtime Run;
 };
 
