@@ -2,23 +2,14 @@
 
 #include <memory>
 
+#include "Common/FlightItems/FlightMovementData.h"
 #include "Engine/Content/Asset.h"
-#include "Engine/Content/Prefab.h"
 
 namespace Furrow {
-
-class IFlightItemMovementData;
-class UIFlightItem;
-class UIFlightItemData;
 
 /// How items fly, on the screen and in the world.
 class FlightItemsConfig final : public Asset {
 public:
-    FlightItemsConfig();
-    ~FlightItemsConfig() override;
-
-    Prefab<UIFlightItem> UIFlightItemPrefab;
-    std::unique_ptr<UIFlightItemData> ShowGiveItemsData;
     /// To the player, from the ground or from a cash box.
     std::unique_ptr<IFlightItemMovementData> CollectItemMovementData;
     std::unique_ptr<IFlightItemMovementData> AddToStandMovementData;

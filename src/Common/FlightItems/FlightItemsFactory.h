@@ -34,7 +34,7 @@ public:
     /// Gives no entity for an item that has no object to fly.
     PackedEntity Create(const CreateFlightItemRequest& request);
     /// Makes an existing object the flying item.
-    static void RegisterFlightItem(const PackedEntity& entity, const CreateFlightItemRequest& request);
+    static void RegisterFlightItem(PackedEntity entity, const CreateFlightItemRequest& request);
 
 private:
     Di::Lazy<CoreFactory> _coreFactory;

@@ -8,9 +8,9 @@ namespace Furrow {
 /// Gives an entity an inventory over a map of its saved state, which must outlive it.
 namespace GameInventoryFactory {
 
-void RegisterGameInventory(const PackedEntity& entity, ItemCounts& saveItemsByIds);
-void RegisterGameInventory(const PackedEntity& entity, ItemCounts& saveItemsByIds,
-                           GameInventory::SaveFunc addToSaveFunc, GameInventory::SaveFunc withdrawFromSaveFunc);
+void RegisterGameInventory(PackedEntity entity, ItemCounts& saveItemsByIds);
+void RegisterGameInventory(PackedEntity entity, ItemCounts& saveItemsByIds, GameInventory::SaveFunc addToSaveFunc,
+                           GameInventory::SaveFunc withdrawFromSaveFunc);
 
 } // namespace GameInventoryFactory
 

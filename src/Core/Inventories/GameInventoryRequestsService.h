@@ -16,10 +16,10 @@ class GameInventoryRequestsService {
 public:
     explicit GameInventoryRequestsService(SharedDataProvider& shared) : _shared(shared) {}
 
-    void AddSaveInventoryRequest(const PackedEntity& entity, const ItemData& item);
-    void WithdrawSaveInventoryRequest(const PackedEntity& entity, const ItemData& item);
-    void AddTemporaryInventoryRequest(const PackedEntity& entity, const ItemData& item);
-    void WithdrawTemporaryInventoryRequest(const PackedEntity& entity, const ItemData& item);
+    void AddSaveInventoryRequest(PackedEntity entity, const ItemData& item);
+    void WithdrawSaveInventoryRequest(PackedEntity entity, const ItemData& item);
+    void AddTemporaryInventoryRequest(PackedEntity entity, const ItemData& item);
+    void WithdrawTemporaryInventoryRequest(PackedEntity entity, const ItemData& item);
     PackedEntity ShowInventoryItemNotificationRequest(const ItemData& item);
 
 private:

@@ -1,0 +1,17 @@
+#include "Common/Inventories/TangibleItemConfig.h"
+
+#include "Engine/Content/Fields.h"
+#include "Engine/Ui/Sprite.h"
+
+namespace Furrow {
+
+void TangibleItemConfig::Fields(FieldVisitor& field) {
+    ItemConfig::Fields(field);
+    field("Title", _title);
+    field("Sprite", _sprite);
+    field("Prefab", _prefab);
+    field("HintDescription", _hintDescription);
+    field("HintTitleColor", _hintTitleColor);
+}
+
+} // namespace Furrow

@@ -1,0 +1,19 @@
+#include "Core/Inventories/InventoryFeature.h"
+
+#include "Common/Ecs/ProxyFeature.h"
+#include "Core/Inventories/GameInventoryCheckChangedSystem.h"
+#include "Core/Inventories/Piles/InventoryRealStackViewSystem.h"
+#include "Core/Inventories/Piles/InventoryStackView.h"
+
+namespace Furrow {
+
+InventoryFeature::InventoryFeature(ISystemFactory& factory) {
+    ProxyFeature(*this, factory)
+        .DelHere<SaveGameInventoryChangedTag>()
+        .DelHere<TemporaryGameInventoryChangedTag>()
+        .Add<GameInventoryCheckChangedSystem>()
+        .Add<InventoryRealStackViewSystem>()
+        .Add<InventoryStackViewSystem>();
+}
+
+} // namespace Furrow
