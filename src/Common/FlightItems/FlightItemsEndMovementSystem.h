@@ -17,7 +17,7 @@ public:
         : _requests(requests), _levels(levels), _arrivals(world) {}
 
     void Run() override;
-    Types InputTypes() const override { return {typeid(EndFlightItemMovementTag)}; }
+    Types InputTypes() const override { return {&typeid(EndFlightItemMovementTag)}; }
     Types OutputTypes() const override { return {}; }
 
 private:

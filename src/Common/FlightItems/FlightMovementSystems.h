@@ -35,7 +35,7 @@ public:
     using FlightMovementSystem::FlightMovementSystem;
 
     Types InputTypes() const override { return {}; }
-    Types OutputTypes() const override { return {typeid(EndFlightItemMovementTag)}; }
+    Types OutputTypes() const override { return {&typeid(EndFlightItemMovementTag)}; }
 
 private:
     bool Advance(ParabolaMovement& movement) const override;

@@ -16,10 +16,14 @@ const AssetProvider::ConfigsById<ItemConfig>& AssetProvider::ItemConfigs() const
 }
 
 const ItemConfig* AssetProvider::TryGetItemConfig(const std::string& id) const {
+    const ItemConfig* config = FindItemConfig(id);
+    if (!config) Log::Error("ItemConfig is null for itemId = {}", id);
+    return config;
+}
+
+const ItemConfig* AssetProvider::FindItemConfig(const std::string& id) const {
     const auto found = ItemConfigs().find(id);
-    if (found != ItemConfigs().end()) return found->second;
-    Log::Error("ItemConfig is null for itemId = {}", id);
-    return nullptr;
+    return found == ItemConfigs().end() ? nullptr : found->second;
 }
 
 } // namespace Furrow

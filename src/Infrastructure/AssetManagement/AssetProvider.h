@@ -31,6 +31,8 @@ public:
     const ConfigsById<ItemConfig>& ItemConfigs() const;
     /// Logs an error and gives null for an unknown id.
     const ItemConfig* TryGetItemConfig(const std::string& id) const;
+    /// The same without the error, for the ids of a save, which may name items that the game no longer has.
+    const ItemConfig* FindItemConfig(const std::string& id) const;
 
     template <class T>
     const T* Load(std::string_view path) const {

@@ -14,12 +14,6 @@ namespace Furrow {
 
 namespace {
 
-/// Without a complaint, since a save keeps the counts of items that the game no longer has.
-const ItemConfig* FindPileItemConfig(const AssetProvider& assets, const std::string& id) {
-    const auto found = assets.ItemConfigs().find(id);
-    return found == assets.ItemConfigs().end() ? nullptr : found->second;
-}
-
 void RemoveOldestPieces(InventoryRealStackView& view, const std::string& id, double amount) {
     for (int index = 0; index < view.PieceCount() && amount > 0;) {
         const InventoryRealStackView::Piece piece = view.TempItems[static_cast<std::size_t>(index)];
@@ -54,7 +48,7 @@ void InventoryRealStackViewSystem::Run() {
 void InventoryRealStackViewSystem::Restore(InventoryRealStackView& view) {
     // The list is written anew, to stay in step with the slots when an entry can no longer be shown.
     for (const auto& [id, count] : std::exchange(view.State->Items, {})) {
-        const ItemConfig* config = FindPileItemConfig(_assets, id);
+        const ItemConfig* config = _assets.FindItemConfig(id);
         if (config && count > 0) AddPiece(view, {config, count});
     }
 }
@@ -69,7 +63,7 @@ bool InventoryRealStackViewSystem::Match(InventoryRealStackView& view, const std
     const double delta = visibleCount - InventoryOperationsUtils::GetItemCount(view.TempInventory, id);
     if (delta < 0) {
         RemoveOldestPieces(view, id, -delta);
-    } else if (const ItemConfig* config = FindPileItemConfig(_assets, id)) {
+    } else if (const ItemConfig* config = _assets.FindItemConfig(id)) {
         for (const ItemData& piece : RewardUtils::SplitItems({config, delta})) AddPiece(view, piece);
     }
     return delta != 0;
