@@ -8,6 +8,7 @@
 #include "Core/Inventories/Bag/InventoryBagCells.h"
 #include "Core/Inventories/Bag/InventoryBagItemsPanel.h"
 #include "Core/Inventories/Bag/InventoryBagWindow.h"
+#include "Core/Inventories/Bag/OpenInventoryBagWindowButton.h"
 #include "Engine/Content/TypeRegistry.h"
 
 namespace Furrow {
@@ -15,6 +16,7 @@ namespace Furrow {
 void RegisterMarketTypes(TypeRegistry& types) {
     types.Add<ProductConfig, ProductStandComponent>();
     types.Add<InventoryBagWindow, InventoryBagItemsPanel, InventoryBagItemCell, InventoryBagTabCell>();
+    types.Add<OpenInventoryBagWindowButton>();
     types.Add<SeedShopComponent, SeedShopWindow, SeedShopItemsPanel, SeedShopItemCell>();
 }
 

@@ -1,13 +1,13 @@
 #include "Core/Loot/DropsDetectionSystem.h"
 
-#include "?GrowingTag.h"
-#include "?ResourceReceiver.h"
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/EntityEcsComponent.h"
 #include "Common/FlightItems/FlightItem.h"
 #include "Common/FlightItems/FlightItemsConfig.h"
 #include "Common/FlightItems/FlightItemsFactory.h"
 #include "Common/GameSettings.h"
+#include "Core/Harvests/GrowingObjects/GrowingObject.h"
+#include "Core/Interactions/ResourceDummies.h"
 #include "Core/Loot/LootsSettings.h"
 #include "Engine/Physics/Physics.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"
@@ -18,7 +18,8 @@ void DropsDetectionSystem::Run() {
     if (_drops.IsEmpty()) return;
     const LootsSettings& settings = *_assets.Settings().LootsSettings;
     for (auto [collector, inventory, place] : _collectors) {
-        Physics::OverlapSphere(place.Transform->Position(), settings.DropDetectionRadius, settings.DropLayerMask.Mask, _colliders);
+        Physics::OverlapSphere(place.Transform->Position(), settings.DropDetectionRadius, settings.DropLayerMask.Mask,
+                               _colliders);
         for (const Physics::Collider* collider : _colliders) {
             const auto* object = collider->SceneNode().GetComponentInParent<EntityEcsComponent>();
             const PackedEntity drop = object ? object->Entity() : PackedEntity();
@@ -31,12 +32,12 @@ void DropsDetectionSystem::Run() {
 }
 
 void DropsDetectionSystem::Collect(PackedEntity drop, PackedEntity collector) {
-    const CreateFlightItemRequest request{
-        .ItemData = drop.Get<DroppedItem>().ItemData,
-        .MovementData = _assets.Settings().FlightItemsConfig->CollectItemMovementData.get(),
-        .StartPoint = EcsFactory::NodeOf(drop)->Position(),
-        .EndDummy = collector.Get<ResourceReceiver>().Dummy,
-        .To = collector};
+    const CreateFlightItemRequest request{.ItemData = drop.Get<DroppedItem>().ItemData,
+                                          .MovementData =
+                                              _assets.Settings().FlightItemsConfig->CollectItemMovementData.get(),
+                                          .StartPoint = EcsFactory::NodeOf(drop)->Position(),
+                                          .EndDummy = collector.Get<ResourceReceiver>().Dummy,
+                                          .To = collector};
     collector.Get<GameInventory>().AddToSave(request.ItemData);
     FlightItemsFactory::RegisterFlightItem(drop, request);
 }

@@ -23,25 +23,29 @@ void AddProductToStandTargetSystem::Run() {
         if (refusal == Refusal::None) return TryInteract(_world.Pack(entity), action, *product);
 
         const auto& texts = _proxyInteractionService.InteractTriggersConfig();
-        Refuse(user, refusal == Refusal::StandFull ? texts.ProductStandFullHintText : texts.HasNotProductsInInventoryHintText,
+        Refuse(user,
+               refusal == Refusal::StandFull ? texts.ProductStandFullHintText : texts.HasNotProductsInInventoryHintText,
                _proxyInteractionService.DefaultCanNotInteractHintIcon());
     }
 }
 
-AddProductToStandTargetSystem::Refusal AddProductToStandTargetSystem::FindRefusal(PackedEntity user, const ProductStand& stand,
-                                                                                  const ProductConfig* product) {
+AddProductToStandTargetSystem::Refusal
+AddProductToStandTargetSystem::FindRefusal(PackedEntity user, const ProductStand& stand, const ProductConfig* product) {
     if (!stand.SelectProduct) return product ? Refusal::None : Refusal::HasNotInventoryItems;
     if (!user.Get<GameInventory>().HasEnough(*stand.ProductItemData())) return Refusal::NoProduct;
-    return stand.InputEntity.Get<GameInventory>().HasSaveEnough(*stand.MaxProducts()) ? Refusal::StandFull : Refusal::None;
+    return stand.InputEntity.Get<GameInventory>().HasSaveEnough(*stand.MaxProducts()) ? Refusal::StandFull
+                                                                                      : Refusal::None;
 }
 
-void AddProductToStandTargetSystem::TryInteract(PackedEntity user, InteractionUserActionInfo& action, const ProductConfig& product) {
+void AddProductToStandTargetSystem::TryInteract(PackedEntity user, InteractionUserActionInfo& action,
+                                                const ProductConfig& product) {
     const PackedEntity stand = action.TargetInfo->Target;
     if (!stand.Has<AddingProducts>() && CheckInputAndStartInteract(user, action, true)) {
         _stands.StartAddingProducts(stand, user, product);
     }
     _proxyInteractionService.SetHint({}, product.Sprite(), true);
-    _proxyInteractionService.SetHintText(_proxyInteractionService.InteractTriggersConfig().CanSellingHintText, product.Title(), true);
+    _proxyInteractionService.SetHintText(_proxyInteractionService.InteractTriggersConfig().CanSellingHintText,
+                                         product.Title(), true);
 }
 
 } // namespace Furrow

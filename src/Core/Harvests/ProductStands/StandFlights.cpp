@@ -1,6 +1,6 @@
 #include "Core/Harvests/ProductStands/StandFlights.h"
 
-#include "?ResourceReceiver.h"
+#include "Core/Interactions/ResourceDummies.h"
 #include "Core/Inventories/GameInventory.h"
 #include "Core/Inventories/Piles/InventoryRealStackView.h"
 #include "Core/Inventories/Piles/Pile.h"

@@ -11,7 +11,8 @@ namespace Furrow {
 void InventoryBagTargetSystem::Run() {
     for (auto [entity, user] : _userFilter) {
         if (!MayLookForTarget(user, false)) continue;
-        auto& action = FindCurrentOrNearestTarget<InventoryBagOpener>(user, [this](PackedEntity target) { return AdditiveCheck(target); });
+        auto& action = FindCurrentOrNearestTarget<InventoryBagOpener>(
+            user, [this](PackedEntity target) { return AdditiveCheck(target); });
         if (!action.TargetInfo) return;
         if (CheckInput(_world.Pack(entity), action, false)) {
             const auto& opener = action.TargetInfo->Target.Get<InventoryBagOpener>();

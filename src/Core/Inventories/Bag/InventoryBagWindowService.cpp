@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "?InteractionUser.h"
 #include "Common/Inventories/ItemConfig.h"
 #include "Common/UI/UIMainService.h"
 #include "Core/Characters/CharacterProvider.h"
+#include "Core/Interactions/InteractionUser.h"
 #include "Core/Inventories/Bag/InventoryBagItemsPanel.h"
 #include "Core/Inventories/Bag/InventoryBagWindow.h"
 #include "Core/Inventories/CharacterGameInventoryService.h"
@@ -15,7 +15,8 @@
 namespace Furrow {
 
 InventoryBagWindowService::InventoryBagWindowService(UIMainService& windows, AssetProvider& assets,
-                                                     CharacterProvider& character, CharacterGameInventoryService& inventory,
+                                                     CharacterProvider& character,
+                                                     CharacterGameInventoryService& inventory,
                                                      ObjectPlacementModeService& placement)
     : _windows(windows), _character(character), _inventory(inventory), _placement(placement) {
     for (const auto& [id, config] : assets.ItemConfigs()) {
@@ -49,7 +50,8 @@ int InventoryBagWindowService::GetExistingCount(InventoryBagTabType tab, const B
 
 void InventoryBagWindowService::UpdateItemInfos() {
     for (auto tab = _itemInfosByTabTypes.begin(); tab != _itemInfosByTabTypes.end(); ++tab) {
-        for (InventoryBagItemInfo& info : tab.value()) info.UseCount = Math::ToInt(_inventory.GetItemCount(info.Data->Id()));
+        for (InventoryBagItemInfo& info : tab.value())
+            info.UseCount = Math::ToInt(_inventory.GetItemCount(info.Data->Id()));
     }
 }
 
