@@ -8,11 +8,11 @@ namespace Furrow::Render {
 /// The light and the air. The defaults are a sunny day, which a scene without an `Environment` gets.
 struct Lighting {
     /// From the ground toward the sun.
-    Vec3 ToSun{-0.55f, 0.68f, -0.48f};
+    Vec3 ToSun{-0.47f, 0.66f, -0.56f};
     /// These three multiply a surface's colour: the sun where it reaches, the others from above and from below.
-    Color Sun{0.56f, 0.46f, 0.27f};
-    Color SkyLight{0.63f, 0.69f, 0.8f};
-    Color GroundLight{0.62f, 0.58f, 0.54f};
+    Color Sun{0.49f, 0.4f, 0.2f};
+    Color SkyLight{0.68f, 0.73f, 0.85f};
+    Color GroundLight{0.8f, 0.74f, 0.68f};
 
     Color Sky{0.365f, 0.706f, 0.941f};
     Color Haze{0.867f, 0.941f, 0.969f};
