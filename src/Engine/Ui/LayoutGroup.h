@@ -25,6 +25,8 @@ public:
     /// Between neighbours along the flow.
     float Spacing() const { return _spacing[CurrentFlow() == Flow::Column ? 1 : 0]; }
 
+    /// Whether a group lines up that child.
+    static bool Arranges(const Node& child);
     /// The result lasts until the group is next asked anything.
     const std::vector<Slot>& Arrange(const Rect& area) const;
     float PreferredWidth() const override;

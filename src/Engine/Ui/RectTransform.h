@@ -114,7 +114,6 @@ private:
     Vec2 _placed;
     Vec2 _scroll;
     bool _wasPlaced = false;
-    bool _inGroup = false;
     bool _isUpright = false;
 };
 
