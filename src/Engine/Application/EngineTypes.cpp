@@ -7,6 +7,7 @@
 #include "Engine/Navigation/PathAgent.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Render/RenderTypes.h"
+#include "Engine/Ui/UiTypes.h"
 
 namespace Furrow {
 
@@ -18,6 +19,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     Navigation::RegisterNavigationTypes(types);
     Animation::RegisterAnimationTypes(types);
     Audio::RegisterAudioTypes(types);
+    Ui::RegisterUiTypes(types);
 }
 
 } // namespace Furrow

@@ -9,7 +9,7 @@
 namespace Furrow::Ui {
 
 Font::Font() : _info(std::make_unique<stbtt_fontinfo>()) {
-    if (!stbtt_InitFont(_info.get(), FontFile().data(), 0)) throw std::runtime_error("The font cannot be read");
+    if (!stbtt_InitFont(_info.get(), EmbeddedFont().data(), 0)) throw std::runtime_error("The font cannot be read");
     _scale = stbtt_ScaleForMappingEmToPixels(_info.get(), 1);
 }
 

@@ -13,7 +13,7 @@ struct stbtt_fontinfo;
 namespace Furrow::Ui {
 
 /// The bytes of the typeface, which the build compiles in.
-std::span<const unsigned char> FontFile();
+std::span<const unsigned char> EmbeddedFont();
 
 /// The one typeface. Each glyph is drawn once, on first use, as a field of distances to its edge, which gives a sharp
 /// letter and an outline at any size. Lengths are in font sizes.

@@ -1,0 +1,25 @@
+#include "Core/UI/UICoreGame.h"
+
+#include "Common/Input/MobileJoystick.h"
+#include "Engine/Content/Fields.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Joystick.h"
+
+namespace Furrow {
+
+Ui::Joystick* UICoreGame::MoveJoystick() const { return _moveJoystick; }
+
+MobileJoystick* UICoreGame::RotateJoystick() const { return _rotateJoystick; }
+
+void UICoreGame::Awake() {
+    if (_jumpButton) _jumpHeld = _jumpButton->OnHeldChanged.Connect([this](bool held) { SetJumpButtonPressed(held); });
+}
+
+void UICoreGame::Fields(FieldVisitor& field) {
+    UIComponent::Fields(field);
+    field("MoveJoystick", _moveJoystick);
+    field("RotateJoystick", _rotateJoystick);
+    field("JumpButton", _jumpButton);
+}
+
+} // namespace Furrow

@@ -1,0 +1,37 @@
+#include "Infrastructure/Installers/PresentationTypes.h"
+
+#include "Common/Audio/AudioButton.h"
+#include "Common/Audio/SoundsFactory.h"
+#include "Common/FormatTextRules/FormatTextRuleData.h"
+#include "Common/Input/MobileJoystick.h"
+#include "Common/Outlines/DynamicOutlineHandler.h"
+#include "Common/Tweens/TweenKinds.h"
+#include "Common/UI/Tooltips/TooltipsHud.h"
+#include "Common/UI/UIMain.h"
+#include "Common/UI/Widgets/HorizontalScroller.h"
+#include "Common/UI/Widgets/ScreenFitters.h"
+#include "Common/UI/Widgets/SegmentedProgressBar.h"
+#include "Common/UI/Widgets/SwitchToggle.h"
+#include "Common/UI/Widgets/UI_ProgressBar.h"
+#include "Common/UI/Widgets/WorldWidgets.h"
+#include "Common/ViewActions/ScaleUpObject.h"
+#include "Common/ViewActions/ViewActionHolder.h"
+#include "Core/UI/UICoreGame.h"
+#include "Core/UI/UIFlyView.h"
+#include "Engine/Content/TypeRegistry.h"
+
+namespace Furrow {
+
+void RegisterPresentationTypes(TypeRegistry& types) {
+    types.Add<UIMain, UICoreGame, MobileJoystick>();
+    types.Add<TooltipsConfig, TooltipsHud, TooltipCell, UIFlyView, UIFlyItem>();
+    types.Add<UI_ProgressBar, SegmentedProgressBar, HorizontalScroller, SwitchToggle, SafeArea, AspectRatioScaler>();
+    types.Add<Billboard, MaintainHorizon, TextureScroll, DynamicOutlineHandler>();
+    types.Add<DefaultTextRuleData, PercentTextRuleData>();
+    types.Add<AnchorMove, Fade, MoveLocal, RotateLocal, Scale, Group, SetEasy, UnscaleTime, FromVersion>();
+    types.Add<ViewActionHolder, ButtonTrigger, UIComponentShowTrigger>();
+    types.Add<ShowObject, HideObject, PlaySound, PlayTween, ScaleUp, ScaleUpSettings, ScaleUpObject, MoveObject>();
+    types.Add<AudioConfig, Sound, AudioButton>();
+}
+
+} // namespace Furrow
