@@ -1,6 +1,9 @@
 #include "Common/GameSettings.h"
 
+#include "Common/Audio/AudioConfig.h"
 #include "Common/Debugs/DebugConfig.h"
+#include "Common/UI/Tooltips/TooltipsConfig.h"
+#include "Common/ViewActions/ScaleUpSettings.h"
 #include "Core/Characters/CharacterConfig.h"
 #include "Engine/Content/Fields.h"
 
@@ -8,6 +11,9 @@ namespace Furrow {
 
 void GameSettings::Fields(FieldVisitor& field) {
     field("DebugConfig", DebugConfig);
+    field("AudioConfig", AudioConfig);
+    field("ScaleUpSettings", ScaleUpSettings);
+    field("TooltipsConfig", TooltipsConfig);
 
     field("CharacterConfig", CharacterConfig);
     field("TargetFrameRate", TargetFrameRate);

@@ -18,12 +18,12 @@ Vec2Int SceneSizeOn(const Screen& screen) {
 
 void Presenter::Draw(const Screen& screen) {
     Render::BuildDrawList(_list);
-    _renderer.Draw(_list, screen.Size, SceneSizeOn(screen));
+    _renderer.Draw(_list, screen.Size, SceneSizeOn(screen), &_canvases);
 }
 
 Picture Presenter::Capture(const Screen& screen) {
     Render::BuildDrawList(_list);
-    return _renderer.Capture(_list, screen.Size, SceneSizeOn(screen));
+    return _renderer.Capture(_list, screen.Size, SceneSizeOn(screen), &_canvases);
 }
 
 } // namespace Furrow::Host

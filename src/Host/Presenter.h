@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/DrawList.h"
+#include "Host/Gl/CanvasOverlay.h"
 #include "Host/Gl/GlRenderer.h"
 
 namespace Furrow {
@@ -18,6 +19,7 @@ public:
 
 private:
     GlRenderer _renderer;
+    CanvasOverlay _canvases;
     Render::DrawList _list;
 };
 

@@ -37,7 +37,8 @@ Routine UIFlyItem::Move() {
     for (float elapsed = 0; elapsed < _lifeTime;) {
         elapsed += Time::DeltaTime();
         const float progress = Math::Clamp01(elapsed / _lifeTime);
-        const Vec3 share(_moveXCurve.Evaluate(progress), _moveYCurve.Evaluate(progress), _moveZCurve.Evaluate(progress));
+        const Vec3 share(_moveXCurve.Evaluate(progress), _moveYCurve.Evaluate(progress),
+                         _moveZCurve.Evaluate(progress));
         const Vec3 point = _startWorldPosition + share * (_endWorldPosition - _startWorldPosition);
         SceneNode().SetPosition(CameraUtils::WorldToScreenPosition(point));
         if (_canvasGroup && elapsed >= _startChangeAlphaTime) {

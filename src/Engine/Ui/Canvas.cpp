@@ -96,7 +96,7 @@ void RectClip::Affect(Style& style) const { ClipTo(Frame(), style); }
 void ClipTo(const RectTransform& frame, Style& style) {
     if (frame.RootCanvas()->Space() != CanvasSpace::Screen) return;
     const Rect own = frame.LaidOutScreenRect();
-    const Rect outer = style.Clip.value_or(own);
+    const Rect outer = style.Clip;
     const Vec2 min = glm::max(own.Min, outer.Min);
     style.Clip = Rect{min, glm::max(glm::min(own.Max(), outer.Max()) - min, Vec2())};
 }

@@ -10,12 +10,10 @@
 
 namespace Furrow::Ui {
 
-bool PlacedElement::IsSeen() const {
-    return Style.Alpha > 0 && (!Style.Clip || Style.Clip->Overlaps(Frame->LaidOutScreenRect()));
-}
+bool PlacedElement::IsSeen() const { return Style.Alpha > 0 && Style.Clip.Overlaps(Frame->LaidOutScreenRect()); }
 
 bool PlacedElement::Covers(Vec2 point) const {
-    if (Style.Clip && !Style.Clip->Contains(point)) return false;
+    if (!Style.Clip.Contains(point)) return false;
     const Mat4& world = Frame->SceneNode().WorldMatrix();
     const glm::mat2 axes(world);
     return glm::determinant(axes) != 0 && Frame->LaidOutRect().Contains(glm::inverse(axes) * (point - Vec2(world[3])));

@@ -18,8 +18,8 @@ struct Style {
     /// Scales the picture about a point of the screen, and leaves the transforms alone.
     float Squeeze = 1;
     Vec2 SqueezeCenter;
-    /// In pixels.
-    std::optional<Rect> Clip;
+    /// In pixels. It starts wider than any screen or world.
+    Rect Clip{Vec2(-1e5f), Vec2(2e5f)};
     int SortingOrder = 0;
     bool Interactable = true;
     bool TakesPointers = true;

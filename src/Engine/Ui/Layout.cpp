@@ -64,7 +64,8 @@ void Layout::PlaceByAnchors(RectTransform& frame, const Rect& parent) {
     Insets margin = frame.Pick(&RectTransform::Placement::Margin).value_or(Insets());
     if (anchors.Min.x == anchors.Max.x) margin.Left = margin.Right = 0;
     if (anchors.Min.y == anchors.Max.y) margin.Top = margin.Bottom = 0;
-    const Rect span = margin.Shrink({parent.Min + parent.Size * anchors.Min, parent.Size * (anchors.Max - anchors.Min)});
+    const Rect span =
+        margin.Shrink({parent.Min + parent.Size * anchors.Min, parent.Size * (anchors.Max - anchors.Min)});
     Vec2 size = span.Size + frame.SizeDelta();
     size.x = Settle(frame, 0, size.x, Fits(frame, 0), 0);
     size.y = Settle(frame, 1, size.y, Fits(frame, 1), size.x);

@@ -43,10 +43,10 @@ void Painter::Glyph(char32_t code, Vec2 pen, float size, const Color& color, flo
 void Painter::Add(const Quad& quad) {
     if (quad.Top.A <= 0 && quad.Bottom.A <= 0) return;
     const Vec4 look(static_cast<float>(quad.Kind), quad.Softness, _sweep, _style.Grey);
-    const Vec4 clip = _style.Clip ? Vec4(_style.Clip->Min, _style.Clip->Max()) : Vec4(-1e5f, -1e5f, 1e5f, 1e5f);
+    const Vec4 clip(_style.Clip.Min, _style.Clip.Max());
     const auto top = Shade(quad.Top);
     const auto bottom = Shade(quad.Bottom);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec2 point = quad.Rect.Min + quad.Rect.Size * corner;
         _vertices.push_back({_matrix * Vec4(point, 0, 1), corner.y > 0 ? top : bottom, point - quad.Center,
                              quad.Uv.Min + quad.Uv.Size * corner, quad.Shape, look, clip});

@@ -71,7 +71,8 @@ bool RichText::ReadTag(std::string_view tag) {
 
 void RichText::Append(char32_t code) {
     const Font& font = Font::Default();
-    if (!_pieces.empty() && _pieces.back().Code > ' ') _pieces.back().Advance += font.Kerning(_pieces.back().Code, code);
+    if (!_pieces.empty() && _pieces.back().Code > ' ')
+        _pieces.back().Advance += font.Kerning(_pieces.back().Code, code);
     const auto color = _colors.empty() ? std::nullopt : std::optional(_colors.back());
     _pieces.push_back({code, nullptr, color, code < ' ' ? 0 : font.Advance(code)});
 }

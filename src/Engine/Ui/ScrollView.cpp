@@ -71,7 +71,8 @@ void ScrollView::Update() {
     const float seconds = Time::UnscaledDeltaTime();
     if (seconds <= 0) return;
     if (_held) {
-        _velocity = Math::Lerp(_velocity, std::exchange(_dragged, {}) / seconds, 1 - std::exp(-SpeedSmoothing * seconds));
+        _velocity =
+            Math::Lerp(_velocity, std::exchange(_dragged, {}) / seconds, 1 - std::exp(-SpeedSmoothing * seconds));
     } else if (IsMoving()) {
         for (const int axis : {0, 1}) Coast(axis, seconds);
         MoveContent();
@@ -92,7 +93,8 @@ void ScrollView::Coast(int axis, float seconds) {
 void ScrollView::OnLaidOut() {
     if (!_content) return;
     const Vec2 overflow = _content->LaidOutRect().Size - Frame().LaidOutRect().Size;
-    const Vec2 range(_horizontal && overflow.x > 0.5f ? overflow.x : 0, _vertical && overflow.y > 0.5f ? overflow.y : 0);
+    const Vec2 range(_horizontal && overflow.x > 0.5f ? overflow.x : 0,
+                     _vertical && overflow.y > 0.5f ? overflow.y : 0);
     if (std::exchange(_range, range) != range) _offset = glm::clamp(_offset, Vec2(), range);
     MoveContent();
 }

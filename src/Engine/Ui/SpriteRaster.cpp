@@ -27,7 +27,7 @@ float DistanceToPath(Vec2 point, const std::vector<Vec2>& stops) {
 float DistanceToPolygon(Vec2 point, const std::vector<Vec2>& corners) {
     bool inside = false;
     Vec2 from = corners.back();
-    for (const Vec2 to : corners) {
+    for (const Vec2& to : corners) {
         const bool spans = (from.y > point.y) != (to.y > point.y);
         if (spans && point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y)) inside = !inside;
         from = to;

@@ -1,5 +1,7 @@
 #include "Infrastructure/Installers/BootstrapInstaller.h"
 
+#include "Common/Audio/AudioService.h"
+#include "Common/Audio/SoundsFactory.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Services/PauseService.h"
 #include "Common/Services/ScreenServices.h"
@@ -7,6 +9,7 @@
 #include "Engine/Di/Container.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"
 #include "Infrastructure/Coroutines/CoroutineRunner.h"
+#include "Infrastructure/Injection/ProjectServicesProvider.h"
 
 namespace Furrow {
 
@@ -20,6 +23,10 @@ void BootstrapInstaller::InstallBindings(Di::Container& container) {
     BindAdsServices(container);
     BindPurchaseServices(container);
     BindAnalyticsServices(container);
+    container.Bind<AudioService>().WithInterfaces();
+    container.Bind<SoundsFactory>().WithInterfaces();
+    container.Bind<SoundsParentProvider>();
+    container.Bind<ProjectServicesProvider>();
 }
 
 void BootstrapInstaller::BindSaveServices(Di::Container& container) { container.Bind<GameStateProvider>(); }

@@ -3,6 +3,7 @@
 #include "Core/Characters/CharacterTypes.h"
 #include "Engine/Application/EngineTypes.h"
 #include "Infrastructure/Installers/FoundationTypes.h"
+#include "Infrastructure/Installers/PresentationTypes.h"
 
 namespace Furrow {
 
@@ -12,6 +13,7 @@ TypeRegistry ContentTypes() {
     RegisterFoundationTypes(types);
 
     // Windows, views and sound.
+    RegisterPresentationTypes(types);
 
     // Items, rewards and levels.
 

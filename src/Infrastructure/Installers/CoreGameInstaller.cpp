@@ -1,9 +1,12 @@
 #include "Infrastructure/Installers/CoreGameInstaller.h"
 
+#include "Common/Audio/AudioButton.h"
 #include "Common/Cameras/CameraProvider.h"
 #include "Common/Ecs/Gizmos/DrawGizmosFeature.h"
 #include "Common/Ecs/ProxyFeature.h"
 #include "Common/Maps/MapInfoProvider.h"
+#include "Common/UI/Tooltips/TooltipsHudService.h"
+#include "Common/UI/UIMainService.h"
 #include "Core/Characters/CharacterFactory.h"
 #include "Core/Characters/CharacterProvider.h"
 #include "Core/Common/LifeTimeStateHolder.h"
@@ -80,6 +83,7 @@ void CoreGameInstaller::SetupSystems(Di::Container& container) {
 void CoreGameInstaller::BindCommonServices(Di::Container& container) {
     container.Bind<SharedDataProvider>();
     container.BindAs<ISystemFactory, SystemFactory>();
+    container.Bind<UIMainService>();
     container.Bind<CameraProvider>();
     container.Bind<LifeTimeStateHolderLoader>();
     container.Bind<LifeTimeStateHolderInitializer>();
@@ -128,7 +132,10 @@ void CoreGameInstaller::BindMetaServices(Di::Container&) {}
 
 void CoreGameInstaller::BindFlightItemsServices(Di::Container&) {}
 
-void CoreGameInstaller::BindUIServices(Di::Container&) {}
+void CoreGameInstaller::BindUIServices(Di::Container& container) {
+    container.Bind<AudioButtonService>().WithInterfaces();
+    container.Bind<TooltipsHudService>().WithInterfaces();
+}
 
 void CoreGameInstaller::BindRewardHintServices(Di::Container&) {}
 

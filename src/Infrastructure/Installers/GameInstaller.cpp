@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Audio/SoundsFactory.h"
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/GameEntityProvider.h"
 #include "Common/Ecs/ISystemsOrderCheck.h"
@@ -19,6 +20,7 @@ void GameInstaller::CreateWorld(Di::Container& container) {
 
     _sharedData = CreateSharedData(world);
     container.Resolve<SharedDataProvider>().SetSharedData(_sharedData);
+    container.Resolve<SoundsParentProvider>().Setup(_sharedData->SceneData->SoundsParent());
     container.BindInstance(*_sharedData->EventsBus);
     container.BindInstance(*_sharedData->SceneData);
 

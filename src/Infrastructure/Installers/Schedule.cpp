@@ -10,12 +10,15 @@
 #include "Common/Ecs/ProxyFeature.h"
 #include "Common/Ecs/Timing/ScalerSystem.h"
 #include "Common/Ecs/Timing/TimerSystem.h"
+#include "Common/UI/UIInitSystem.h"
+#include "Common/Views/SetColorMaterial.h"
 #include "Core/Characters/CharacterMovementSystem.h"
 #include "Core/Characters/CharacterRotationSystems.h"
 #include "Core/Characters/CharacterSavePositionAndRotationSystem.h"
 #include "Core/Characters/SpawnCharacterSystem.h"
 #include "Core/Common/LifeTimeStateHolder.h"
 #include "Core/Entities/EntityStateHolderCheckDestroySystem.h"
+#include "Core/UI/UICoreGame.h"
 
 namespace Furrow {
 
@@ -32,6 +35,7 @@ UpdateSchedule::UpdateSchedule(ISystemFactory& factory, EventsBus& events) {
     systems.DelHere<NewEntityTag>();
 
     // What comes into being.
+    systems.Add<UIInitSystem<UICoreGame>>();
     systems.Add<SpawnCharacterSystem>();
     systems.Add<DisableSystem>();
     systems.Add<CommonFeature>();
@@ -48,6 +52,9 @@ UpdateSchedule::UpdateSchedule(ISystemFactory& factory, EventsBus& events) {
 
     // Views.
     systems.Add<OutlineSystem>();
+    systems.Add<SetColorMaterialSystem>();
+    systems.DelHere<SetColorMaterialRequest>();
+    systems.DelHere<ReturnColorMaterialRequest>();
 
     // What lasts only for a pass.
     systems.DelHere<PhysicTriggerData>();
