@@ -1,0 +1,170 @@
+#include "Common/Save/SaveReader.h"
+
+#include <charconv>
+#include <limits>
+
+#include "Common/Save/SaveLayout.h"
+
+namespace Furrow::SaveReader {
+namespace {
+
+/// Of two members with one name the later counts.
+const Json* FindLast(const Json& object, std::string_view name) {
+    const Json::Object& members = MembersOf(object);
+    const auto found = std::find_if(members.rbegin(), members.rend(), [&](auto& member) { return member.Name == name; });
+    return found == members.rend() ? nullptr : &found->Value;
+}
+
+double RealIn(const Json& json) {
+    if (json.IsString()) {
+        if (json.AsString() == "NaN") return std::numeric_limits<double>::quiet_NaN();
+        if (json.AsString() == "Infinity") return std::numeric_limits<double>::infinity();
+        if (json.AsString() == "-Infinity") return -std::numeric_limits<double>::infinity();
+    }
+    return json.AsNumber();
+}
+
+/// One overload for each kind of value. They are members so that each can call any other.
+struct Values {
+    static void Read(const Json& json, bool& value) { value = json.AsBool(); }
+    static void Read(const Json& json, int& value) { value = Math::ToInt(json.AsNumber()); }
+    static void Read(const Json& json, float& value) { value = static_cast<float>(RealIn(json)); }
+    static void Read(const Json& json, double& value) { value = RealIn(json); }
+    static void Read(const Json& json, std::string& value) { value = json.IsNull() ? "" : json.AsString(); }
+    static void Read(const Json& json, SavedId& value) { value = json.IsNull() ? SavedId() : json.AsString(); }
+
+    static void Read(const Json& json, std::int64_t& value) {
+        value = json.IsInteger() ? json.AsInteger() : Math::ToInt64(json.AsNumber());
+    }
+
+    static void Read(const Json& json, Vec3& vector) {
+        Member(json, "x", vector.x);
+        Member(json, "y", vector.y);
+        Member(json, "z", vector.z);
+    }
+
+    static void Read(const Json& json, Quat& rotation) {
+        Member(json, "x", rotation.x);
+        Member(json, "y", rotation.y);
+        Member(json, "z", rotation.z);
+        Member(json, "w", rotation.w);
+    }
+
+    static void Read(const Json& json, std::pair<std::string, double>& pair) {
+        Member(json, "Item1", pair.first);
+        Member(json, "Item2", pair.second);
+    }
+
+    static void Read(const Json& json, EntityState& state) {
+        const Json* records = FindLast(json, "States");
+        if (!records || records->IsNull()) return;
+        for (const Json& record : records->Items()) {
+            if (!record.IsNull()) state.AddState(ReadTagged(record));
+        }
+    }
+
+    template <class T>
+    static void Read(const Json& json, std::optional<T>& value) {
+        if (!json.IsNull()) Read(json, value.emplace());
+    }
+
+    template <class T>
+    static void Read(const Json& json, std::vector<T>& list) {
+        if (json.IsNull()) return;
+        for (const Json& item : json.Items()) {
+            if (!item.IsNull()) Read(item, list.emplace_back());
+        }
+    }
+
+    template <class T>
+    static void Read(const Json& json, OrderedMap<std::string, T>& map) {
+        for (const JsonMember& member : MembersOf(json)) Read(member.Value, map[member.Name]);
+    }
+
+    template <class T>
+    static void Read(const Json& json, OrderedMap<int, T>& map) {
+        for (const JsonMember& member : MembersOf(json)) {
+            const std::optional<int> key = ParseInt(member.Name);
+            if (!key) throw JsonError("A key is no integer");
+            Read(member.Value, map[*key]);
+        }
+    }
+
+    template <class T>
+    static void Read(const Json& json, SaveStates<T>& states) {
+        if (const Json* entries = FindLast(json, "States")) ReadEntries(*entries, states);
+    }
+
+    template <class Record>
+    static void Read(const Json& json, Record& record) {
+        SaveLayout::ForEach(SaveLayout::Members<Record>, [&](const auto& member) { Member(json, record, member); });
+    }
+
+    template <class T>
+    static void ReadEntries(const Json& json, SaveStates<T>& states) {
+        for (const JsonMember& member : MembersOf(json)) {
+            states.ClearById(member.Name);
+            if (!member.Value.IsNull()) Read(member.Value, states.GetOrCreateState(member.Name));
+        }
+    }
+
+    static std::unique_ptr<IEntitySaveState> ReadTagged(const Json& json) {
+        const Json::Object& members = json.Members();
+        if (members.empty() || members.front().Name != SaveLayout::TagKey) throw JsonError("A record has no type tag");
+        const std::string_view tag = members.front().Value.AsString();
+        std::unique_ptr<IEntitySaveState> made;
+        SaveLayout::ForEach(SaveLayout::EntityRecords, [&]<class Record>(SaveLayout::Tagged<Record> tagged) {
+            if (!tag.starts_with(tagged.FullName) || tag.substr(tagged.FullName.size()) != SaveLayout::TagSuffix) return;
+            made = std::make_unique<Record>();
+            Read(json, static_cast<Record&>(*made));
+        });
+        if (!made) throw JsonError("A record has the unknown type tag " + Json::Quote(tag.substr(0, 100)));
+        return made;
+    }
+
+    template <class T>
+    static void Member(const Json& object, std::string_view name, T& value) {
+        if (const Json* json = FindLast(object, name)) Read(*json, value);
+    }
+
+    template <class Record, class Value, class Converter>
+    static void Member(const Json& object, Record& record, const SaveLayout::Member<Record, Value, Converter>& member) {
+        const Json* json = FindLast(object, member.Name);
+        if (!json) return;
+        if constexpr (std::is_same_v<Converter, SaveLayout::Plain>) {
+            Read(*json, record.*member.Field);
+        } else if constexpr (std::is_same_v<Converter, SaveLayout::EntriesOnly>) {
+            ReadEntries(*json, record.*member.Field);
+        } else {
+            record.*member.Field = Converter::Read(*json);
+        }
+    }
+};
+
+} // namespace
+
+GameState FromText(std::string_view text) {
+    const Json json = Json::Parse(text);
+    if (!json.IsObject()) throw JsonError("The text is no object");
+    GameState state;
+    Values::Read(json, state);
+    return state;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+const Json::Object& MembersOf(const Json& json) {
+    static const Json::Object none;
+    return json.IsNull() ? none : json.Members();
+}
+
+void ReadMember(const Json& object, std::string_view name, int& value) { Values::Member(object, name, value); }
+
+} // namespace Furrow::SaveReader

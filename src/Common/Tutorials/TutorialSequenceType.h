@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Furrow {
+
+enum class TutorialSequenceType { UseRotateJoystick, UseMoveJoystick, FirstHarvest, FirstProductSelling, FirstBuySeeds };
+
+} // namespace Furrow
