@@ -43,7 +43,7 @@ Vec2Int Vector2IntConverter::Read(const Json& json) {
 void Vector2IntListConverter::Write(SaveWriter& writer, const Value& cells) {
     if (!cells) return writer.WriteNull();
     writer.Open('[');
-    for (const Vec2Int cell : *cells) Vector2IntConverter::Write(writer, cell);
+    for (const Vec2Int& cell : *cells) Vector2IntConverter::Write(writer, cell);
     writer.Close(']');
 }
 
