@@ -4,16 +4,25 @@
 #include "Common/Debugs/DebugConfig.h"
 #include "Common/UI/Tooltips/TooltipsConfig.h"
 #include "Common/ViewActions/ScaleUpSettings.h"
+#include "Common/Analytics/AnalyticsSettings.h"
+#include "Common/Conditions/ConditionsSettings.h"
+#include "Common/Debugs/DebugConfig.h"
+#include "Common/Maps/MapsConfig.h"
+#include "Common/Prefabs/PrefabsConfig.h"
 #include "Core/Characters/CharacterConfig.h"
 #include "Engine/Content/Fields.h"
 
 namespace Furrow {
 
 void GameSettings::Fields(FieldVisitor& field) {
+    field("AnalyticsSettings", AnalyticsSettings);
     field("DebugConfig", DebugConfig);
     field("AudioConfig", AudioConfig);
     field("ScaleUpSettings", ScaleUpSettings);
     field("TooltipsConfig", TooltipsConfig);
+    field("MapsConfig", MapsConfig);
+    field("ConditionsSettings", ConditionsSettings);
+    field("PrefabsConfig", PrefabsConfig);
 
     field("CharacterConfig", CharacterConfig);
     field("TargetFrameRate", TargetFrameRate);

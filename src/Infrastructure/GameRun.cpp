@@ -1,8 +1,25 @@
 #include "Infrastructure/GameRun.h"
 
+#include "Engine/Services/LocalAdsSdk.h"
+#include "Engine/Services/LocalAnalyticsSdks.h"
+#include "Engine/Services/LocalStoreSdk.h"
 #include "Infrastructure/Installers/ContentTypes.h"
 
 namespace Furrow {
+namespace {
+
+/// No outside service can be linked. A build that has the real ones binds them here in place of these.
+void BindStandIns(Di::Container& project) {
+    using namespace Services;
+    project.Bind<ServiceJournal>();
+    project.Bind<LocalAdsSdk>().WithInterfaces<IAdsSdk>();
+    project.Bind<LocalStoreSdk>().WithInterfaces<IStoreSdk>();
+    project.Bind<LocalAppMetricaSdk>().WithInterfaces<IAppMetricaSdk>();
+    project.Bind<LocalAmplitudeSdk>().WithInterfaces<IAmplitudeSdk>();
+    project.Bind<LocalFacebookSdk>().WithInterfaces<IFacebookSdk>();
+}
+
+} // namespace
 
 std::unique_ptr<Resources> LoadGameContent(const ContentFiles& files) {
     return std::make_unique<Resources>(ContentTypes(), files);
@@ -13,6 +30,7 @@ GameRun::GameRun(const Resources& content, Services::IKeyValueStore& store, Serv
     Di::Container& project = _application.ProjectContainer();
     project.BindInstance(_platform);
     project.BindInstance(store);
+    BindStandIns(project);
 }
 
 } // namespace Furrow

@@ -17,7 +17,8 @@ void AppMetricaAnalyticsProvider::Send(std::string_view name, const AnalyticsPro
     if (_isActive) _sdk.ReportEvent(name, Services::ToJson(data));
 }
 
-AmplitudeAnalyticsProvider::AmplitudeAnalyticsProvider(Services::IAmplitudeSdk& sdk, std::string_view key, bool isEditor)
+AmplitudeAnalyticsProvider::AmplitudeAnalyticsProvider(Services::IAmplitudeSdk& sdk, std::string_view key,
+                                                       bool isEditor)
     : _sdk(sdk), _isActive(!isEditor) {
     if (!_isActive) return;
     _sdk.SetLogging(false);

@@ -13,7 +13,8 @@ bool ConditionService::CheckCondition(const Condition* condition, const CheckCon
 bool ConditionService::CheckCondition(const ConditionData& condition, const CheckConditionData& data,
                                       Di::Container& container) const {
     if (condition.ConditionTypeIsEmpty()) return CheckCondition(condition.Condition.get(), data, container);
-    return CheckCondition(_assets.Settings().ConditionsSettings->GetCondition(condition.ConditionType), data, container);
+    return CheckCondition(_assets.Settings().ConditionsSettings->GetCondition(condition.ConditionType), data,
+                          container);
 }
 
 } // namespace Furrow

@@ -17,7 +17,8 @@ void MapService::LoadNewScene(std::string sceneName, bool autoHideLoadingScreen,
         _runner.StartCoroutine(ChangeScene(std::move(sceneName), autoHideLoadingScreen, std::move(onSceneLoaded)));
 }
 
-Routine MapService::ChangeScene(std::string sceneName, bool autoHideLoadingScreen, std::function<void()> onSceneLoaded) {
+Routine MapService::ChangeScene(std::string sceneName, bool autoHideLoadingScreen,
+                                std::function<void()> onSceneLoaded) {
     const Ref<UI_LoadingScreen> screen = UI_LoadingScreen::Instance();
     if (screen) screen->Show();
     co_await UnloadCurrentScene();

@@ -11,7 +11,8 @@ namespace {
 /// Of two members with one name the later counts.
 const Json* FindLast(const Json& object, std::string_view name) {
     const Json::Object& members = MembersOf(object);
-    const auto found = std::find_if(members.rbegin(), members.rend(), [&](auto& member) { return member.Name == name; });
+    const auto found =
+        std::find_if(members.rbegin(), members.rend(), [&](auto& member) { return member.Name == name; });
     return found == members.rend() ? nullptr : &found->Value;
 }
 
@@ -114,7 +115,8 @@ struct Values {
         const std::string_view tag = members.front().Value.AsString();
         std::unique_ptr<IEntitySaveState> made;
         SaveLayout::ForEach(SaveLayout::EntityRecords, [&]<class Record>(SaveLayout::Tagged<Record> tagged) {
-            if (!tag.starts_with(tagged.FullName) || tag.substr(tagged.FullName.size()) != SaveLayout::TagSuffix) return;
+            if (!tag.starts_with(tagged.FullName) || tag.substr(tagged.FullName.size()) != SaveLayout::TagSuffix)
+                return;
             made = std::make_unique<Record>();
             Read(json, static_cast<Record&>(*made));
         });

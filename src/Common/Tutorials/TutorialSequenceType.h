@@ -2,6 +2,12 @@
 
 namespace Furrow {
 
-enum class TutorialSequenceType { UseRotateJoystick, UseMoveJoystick, FirstHarvest, FirstProductSelling, FirstBuySeeds };
+enum class TutorialSequenceType {
+    UseRotateJoystick,
+    UseMoveJoystick,
+    FirstHarvest,
+    FirstProductSelling,
+    FirstBuySeeds
+};
 
 } // namespace Furrow

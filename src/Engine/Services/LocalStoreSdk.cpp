@@ -11,7 +11,8 @@ void LocalStoreSdk::Initialize(const std::vector<ProductDefinition>& catalogue, 
     for (const ProductDefinition& definition : catalogue) {
         _journal.Write("Store", "AddProduct", definition.Id);
         const auto& ids = definition.StoreSpecificIds;
-        _products.push_back({definition.Id, ids.empty() ? definition.Id : ids.begin()->second,
+        _products.push_back({definition.Id,
+                             ids.empty() ? definition.Id : ids.begin()->second,
                              !UnavailableProducts.contains(definition.Id),
                              {definition.Id, "A stand-in product", 0.99, "$0.99", "USD"}});
     }
@@ -44,7 +45,8 @@ void LocalStoreSdk::Deliver(const PurchaseRecord& purchase) {
 }
 
 const StoreProduct* LocalStoreSdk::FindProduct(std::string_view id) const {
-    const auto found = std::find_if(_products.begin(), _products.end(), [&](auto& product) { return product.Id == id; });
+    const auto found =
+        std::find_if(_products.begin(), _products.end(), [&](auto& product) { return product.Id == id; });
     return found == _products.end() ? nullptr : &*found;
 }
 

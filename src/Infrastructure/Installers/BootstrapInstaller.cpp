@@ -2,7 +2,17 @@
 
 #include "Common/Audio/AudioService.h"
 #include "Common/Audio/SoundsFactory.h"
+#include "Common/Analytics/AnalyticsEvent.h"
+#include "Common/Analytics/AnalyticsService.h"
+#include "Common/Analytics/ProxyAnalyticsService.h"
+#include "Common/Analytics/TimeFunnelService.h"
+#include "Common/Analytics/TutorialAnalyticsService.h"
+#include "Common/Conditions/ConditionService.h"
+#include "Common/Maps/MapService.h"
 #include "Common/Save/GameStateProvider.h"
+#include "Common/Save/InitGameStateService.h"
+#include "Common/Save/SaveService.h"
+#include "Common/Save/SaveUpdaterService.h"
 #include "Common/Services/PauseService.h"
 #include "Common/Services/ScreenServices.h"
 #include "Common/Times/DayChangeService.h"
@@ -27,9 +37,16 @@ void BootstrapInstaller::InstallBindings(Di::Container& container) {
     container.Bind<SoundsFactory>().WithInterfaces();
     container.Bind<SoundsParentProvider>();
     container.Bind<ProjectServicesProvider>();
+    container.Bind<ConditionService>();
+    container.BindAs<IConditionService, ProjectConditionService>();
 }
 
-void BootstrapInstaller::BindSaveServices(Di::Container& container) { container.Bind<GameStateProvider>(); }
+void BootstrapInstaller::BindSaveServices(Di::Container& container) {
+    container.Bind<GameStateProvider>();
+    container.Bind<InitGameStateService>().WithInterfaces();
+    container.Bind<SaveService>();
+    container.Bind<SaveUpdaterService>();
+}
 
 void BootstrapInstaller::BindInfrastructureServices(Di::Container& container) {
     container.BindInstance(*this).WithInterfaces();
@@ -42,6 +59,7 @@ void BootstrapInstaller::BindCommonServices(Di::Container& container) {
     container.Bind<BootstrapService>().WithInterfaces();
     container.Bind<PreventSleepService>().WithInterfaces();
     container.Bind<PauseService>().WithInterfaces();
+    container.Bind<MapService>();
 }
 
 void BootstrapInstaller::BindTimeServices(Di::Container& container) {
@@ -54,6 +72,12 @@ void BootstrapInstaller::BindAdsServices(Di::Container&) {}
 
 void BootstrapInstaller::BindPurchaseServices(Di::Container&) {}
 
-void BootstrapInstaller::BindAnalyticsServices(Di::Container&) {}
+void BootstrapInstaller::BindAnalyticsServices(Di::Container& container) {
+    container.Bind<AnalyticsService>().WithInterfaces();
+    container.Bind<AnalyticsEventFactory>();
+    container.Bind<ProxyAnalyticsService>();
+    container.Bind<TutorialAnalyticsService>();
+    container.Bind<TimeFunnelService>().WithInterfaces();
+}
 
 } // namespace Furrow

@@ -2,11 +2,13 @@
 
 #include "Common/Audio/AudioButton.h"
 #include "Common/Cameras/CameraProvider.h"
+#include "Common/Conditions/ConditionService.h"
 #include "Common/Ecs/Gizmos/DrawGizmosFeature.h"
 #include "Common/Ecs/ProxyFeature.h"
 #include "Common/Maps/MapInfoProvider.h"
 #include "Common/UI/Tooltips/TooltipsHudService.h"
 #include "Common/UI/UIMainService.h"
+#include "Common/StateMachines/StateFactory.h"
 #include "Core/Characters/CharacterFactory.h"
 #include "Core/Characters/CharacterProvider.h"
 #include "Core/Common/LifeTimeStateHolder.h"
@@ -82,9 +84,11 @@ void CoreGameInstaller::SetupSystems(Di::Container& container) {
 
 void CoreGameInstaller::BindCommonServices(Di::Container& container) {
     container.Bind<SharedDataProvider>();
+    container.Bind<StateFactory>();
     container.BindAs<ISystemFactory, SystemFactory>();
     container.Bind<UIMainService>();
     container.Bind<CameraProvider>();
+    container.BindAs<IConditionService, SceneConditionService>();
     container.Bind<LifeTimeStateHolderLoader>();
     container.Bind<LifeTimeStateHolderInitializer>();
 }

@@ -8,6 +8,10 @@
 #include "Common/Ecs/Physics/CollisionCollector.h"
 #include "Common/Ecs/TransformRotatorHolder.h"
 #include "Common/GameSettings.h"
+#include "Common/Guid/Guid.h"
+#include "Common/Guid/GuidValidator.h"
+#include "Common/Maps/MapsConfig.h"
+#include "Common/Prefabs/PrefabsConfig.h"
 #include "Common/TransformRotator.h"
 #include "Core/CoreSceneData.h"
 #include "Engine/Content/TypeRegistry.h"
@@ -21,6 +25,7 @@ namespace Furrow {
 void RegisterFoundationTypes(TypeRegistry& types) {
     types.Add<BootstrapInstaller, CoreGameInstaller, InjectionInstaller, CoreSceneData>();
     types.Add<GameSettings, DebugConfig, UI_LoadingScreen>();
+    types.Add<MapsConfig, MapConfig, PrefabsConfig, Guid, CheckGuidAsset>();
     types.Add<EntityEcsComponent, CollisionCollector, OutlineHolderComponent, IgnoreOutlineControl>();
     types.Add<TransformRotator, TransformRotatorHolderComponent, AnimatorHolderComponent, DefaultAnimatorProvider>();
 }
