@@ -1,14 +1,13 @@
 #include "Common/GameSettings.h"
 
-#include "Common/Audio/AudioConfig.h"
-#include "Common/Debugs/DebugConfig.h"
-#include "Common/UI/Tooltips/TooltipsConfig.h"
-#include "Common/ViewActions/ScaleUpSettings.h"
 #include "Common/Analytics/AnalyticsSettings.h"
+#include "Common/Audio/AudioConfig.h"
 #include "Common/Conditions/ConditionsSettings.h"
 #include "Common/Debugs/DebugConfig.h"
 #include "Common/Maps/MapsConfig.h"
 #include "Common/Prefabs/PrefabsConfig.h"
+#include "Common/UI/Tooltips/TooltipsConfig.h"
+#include "Common/ViewActions/ScaleUpSettings.h"
 #include "Core/Characters/CharacterConfig.h"
 #include "Engine/Content/Fields.h"
 

@@ -32,7 +32,7 @@ struct Values {
     static void Read(const Json& json, float& value) { value = static_cast<float>(RealIn(json)); }
     static void Read(const Json& json, double& value) { value = RealIn(json); }
     static void Read(const Json& json, std::string& value) { value = json.IsNull() ? "" : json.AsString(); }
-    static void Read(const Json& json, SavedId& value) { value = json.IsNull() ? SavedId() : json.AsString(); }
+    static void Read(const Json& json, SavedId& value) { value = json.IsNull() ? SavedId() : SavedId(json.AsString()); }
 
     static void Read(const Json& json, std::int64_t& value) {
         value = json.IsInteger() ? json.AsInteger() : Math::ToInt64(json.AsNumber());

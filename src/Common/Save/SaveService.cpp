@@ -11,7 +11,9 @@ namespace Furrow {
 
 bool SaveService::SaveGameState() {
     Stamp(_gameState.State());
-    return SaveToValueStore(_gameState.State(), GameStateSaveKey);
+    const bool saved = SaveToValueStore(_gameState.State(), GameStateSaveKey);
+    if (saved) OnGameStateSaved.Raise();
+    return saved;
 }
 
 void SaveService::Stamp(GameState& state) {

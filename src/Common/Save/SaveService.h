@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Common/Save/SaveWriter.h"
+#include "Engine/Base/Signal.h"
 
 namespace Furrow {
 
@@ -36,6 +37,9 @@ public:
     void SetInBackground(bool inBackground);
     /// For when a load has granted it.
     void ForgetTimeInBackground();
+
+    /// All that the state held is now durable.
+    Signal<> OnGameStateSaved;
 
 private:
     void Stamp(GameState& state);
