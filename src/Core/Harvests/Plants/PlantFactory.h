@@ -21,6 +21,8 @@ public:
     static void ConnectPlantWithGardenBed(PackedEntity plant, PackedEntity bed);
 
 private:
+    const PrefabData& PrefabOf(const PlantConfig& config) const;
+
     AssetProvider& _assets;
     CoreFactory& _factory;
 };

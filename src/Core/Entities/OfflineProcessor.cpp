@@ -1,0 +1,81 @@
+#include "Core/Entities/OfflineProcessor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Common/Save/GameStateProvider.h"
+#include "Common/TimeManager.h"
+#include "Core/Entities/EntityStateHolder.h"
+#include "Core/Harvests/GrowingObjects/GrowingObject.h"
+#include "Core/Harvests/HarvestSettings.h"
+#include "Core/Harvests/ProductStands/ProductConfig.h"
+#include "Core/Harvests/ProductStands/ProductStand.h"
+#include "Core/Harvests/Weeds/WeedSpreadingUtilsService.h"
+#include "Core/Inventories/GameInventory.h"
+#include "Infrastructure/AssetManagement/AssetProvider.h"
+
+namespace Furrow {
+
+namespace {
+
+/// Never below 0: a clock that was set back takes nothing from the player.
+float SecondsSince(std::int64_t localTicks) {
+    const std::int64_t now = TimeManager::LocalTicks();
+    if (localTicks <= 0 || localTicks >= now) return 0;
+    return static_cast<float>(static_cast<double>(now - localTicks) / TimeManager::TicksPerSecond);
+}
+
+/// Whole units only, as in play: a part of one would lie on the stand for ever.
+void SellWhileAway(ProductStand& stand, float seconds) {
+    const ProductConfig& product = *stand.SelectProduct;
+    auto& goods = stand.InputEntity.Get<GameInventory>();
+    const double stock = goods.GetSaveItemsCount(product.Id());
+    const ItemData sold{&product, std::trunc(std::min<double>(stock, seconds / stand.SellProductTime))};
+    if (!(sold.Count > 0)) return;
+    goods.WithdrawFromSave(sold);
+    goods.WithdrawFromTemporary(sold);
+
+    auto& cashBox = stand.OutputEntity.Get<GameInventory>();
+    for (const ItemData& price : product.SellingPrice.ItemDatas()) {
+        const ItemData income{price.Config, Math::Round(sold.Count * price.Count)};
+        cashBox.AddToSave(income);
+        cashBox.AddToTemporary(income);
+    }
+    if (goods.GetSaveItemsCount(product.Id()) < 1) stand.SetProduct(nullptr);
+}
+
+} // namespace
+
+void OfflineProcessor::Process() {
+    GameState& state = _gameState.State();
+    const float seconds = SecondsSince(state.LastSaveTimestamp);
+    state.LastSaveTimestampApply = true;
+    ProcessGrowingObject(seconds);
+    ProcessProductSelling(seconds);
+    ProcessWeedSpreading(seconds);
+}
+
+void OfflineProcessor::ProcessGrowingObject(float seconds) {
+    for (auto [entity, growing, holder] : Ecs::Filter<Inc<GrowingObject, EntityStateHolder>>(_world)) {
+        auto* state = holder.EntityState->TryGetState<GrowingState>();
+        if (state && !state->Finished) state->CurrentGrowingTime += seconds;
+    }
+}
+
+void OfflineProcessor::ProcessProductSelling(float seconds) {
+    for (auto [entity, stand] : Ecs::Filter<Inc<ProductStand>>(_world)) {
+        if (stand.SelectProduct) SellWhileAway(stand, seconds);
+    }
+}
+
+void OfflineProcessor::ProcessWeedSpreading(float seconds) {
+    const WeedSpreadingSettings& settings = _assets.Settings().HarvestSettings->WeedSpreadingSettings;
+    int checksLeft = Math::ToInt(seconds / settings.CheckInterval);
+    for (int batch = 0; batch < settings.MaxSimulationBatches && checksLeft > 0; ++batch) {
+        const int checks = std::min(checksLeft, settings.OfflineSimulationBatchSize);
+        _weeds.Roll(checks);
+        checksLeft -= checks;
+    }
+}
+
+} // namespace Furrow
