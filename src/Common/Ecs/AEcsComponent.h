@@ -28,6 +28,10 @@ public:
         InitEcs(entity.World(), entity.Id());
     }
 
+protected:
+    /// For a place that content may leave out.
+    Ref<Node> OrOwnNode(const Ref<Node>& node) const { return node ? node : Ref<Node>(SceneNode()); }
+
 private:
     PackedEntity _entity;
 };

@@ -37,6 +37,11 @@ const PrefabData* PrefabsConfig::GetPrefabData(std::string_view id) const {
 
 const PrefabData* PrefabsConfig::GetPrefabData(const PrefabDataType& type) const { return GetPrefabData(type.Value()); }
 
+const PrefabData& PrefabsConfig::RequirePrefabData(const PrefabDataType& type) const {
+    if (const PrefabData* found = GetPrefabData(type)) return *found;
+    throw ContentError(Path() + ".json: there is no template with the id " + type.Value());
+}
+
 std::vector<const PrefabData*> PrefabsConfig::GetAllPrefabs() const {
     std::vector<const PrefabData*> all;
     for (const PrefabGroup& group : PrefabGroups) {

@@ -41,6 +41,8 @@ public:
     /// The first with that id, or null.
     const PrefabData* GetPrefabData(std::string_view id) const;
     const PrefabData* GetPrefabData(const PrefabDataType& type) const;
+    /// For a template that a config names: throws when it is not registered.
+    const PrefabData& RequirePrefabData(const PrefabDataType& type) const;
     std::vector<const PrefabData*> GetAllPrefabs() const;
     /// Empty when there is no such group.
     const std::vector<PrefabData>& GetPrefabsInGroup(std::string_view name) const;

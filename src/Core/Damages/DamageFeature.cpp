@@ -7,7 +7,11 @@
 namespace Furrow {
 
 DamageFeature::DamageFeature(ISystemFactory& factory) {
-    ProxyFeature(*this, factory).DelHere<WasDamage>().Add<DamageSystem>().Add<HealthLossCheckSystem>().Add<MiningSystem>();
+    ProxyFeature(*this, factory)
+        .DelHere<WasDamage>()
+        .Add<DamageSystem>()
+        .Add<HealthLossCheckSystem>()
+        .Add<MiningSystem>();
 }
 
 } // namespace Furrow

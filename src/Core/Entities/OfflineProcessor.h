@@ -11,7 +11,8 @@ class WeedSpreadingUtilsService;
 /// Catches the farm up with the time that the game was closed, in one step however long that was.
 class OfflineProcessor {
 public:
-    OfflineProcessor(Ecs::World& world, AssetProvider& assets, GameStateProvider& gameState, WeedSpreadingUtilsService& weeds)
+    OfflineProcessor(Ecs::World& world, AssetProvider& assets, GameStateProvider& gameState,
+                     WeedSpreadingUtilsService& weeds)
         : _world(world), _assets(assets), _gameState(gameState), _weeds(weeds) {}
 
     /// Once a load, after every object has been restored.

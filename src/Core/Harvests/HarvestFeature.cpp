@@ -9,7 +9,11 @@
 namespace Furrow {
 
 HarvestFeature::HarvestFeature(ISystemFactory& factory) {
-    ProxyFeature(*this, factory).Add<GrowingFeature>().Add<WeedSpreadingSystem>().Add<BushViewSystem>().Add<MiningViewSystem>();
+    ProxyFeature(*this, factory)
+        .Add<GrowingFeature>()
+        .Add<WeedSpreadingSystem>()
+        .Add<BushViewSystem>()
+        .Add<MiningViewSystem>();
 }
 
 } // namespace Furrow

@@ -11,7 +11,8 @@ void CheckDestroyGardenBedProductSystem::Run() {
         if (!bed) continue;
         bed->State->ProductId = "";
         reference.Entity.Del<GardenBedProductReference>();
-        EffectRequests::SpawnEffectRequest(_doomed.World(), _assets.Settings().HarvestSettings->HarvestEffectData, bed->HarvestEffectDummy->Position(), bed->HarvestEffectDummy->Rotation());
+        EffectRequests::SpawnEffectRequest(_doomed.World(), _assets.Settings().HarvestSettings->HarvestEffectData,
+                                           bed->HarvestEffectDummy->Position(), bed->HarvestEffectDummy->Rotation());
     }
 }
 

@@ -19,7 +19,9 @@ void GardenBedComponent::InitEcs(Ecs::World& world, Ecs::Entity entity) {
                                 .HarvestEffectDummy = _harvestEffectDummy ? _harvestEffectDummy : plantDummy,
                                 .InitialPlantConfig = _initialPlantConfig,
                                 .InitialPlantGrowthPercent = _initialPlantGrowthPercent});
-    world.Add(entity, WeedsHolder{.MaxWeedsCount = _maxWeedsCount, .Dummies = _weedDummies, .InitialWeedsCount = _initialWeedsCount});
+    world.Add(
+        entity,
+        WeedsHolder{.MaxWeedsCount = _maxWeedsCount, .Dummies = _weedDummies, .InitialWeedsCount = _initialWeedsCount});
 }
 
 void GardenBedComponent::Fields(FieldVisitor& field) {

@@ -25,7 +25,8 @@ void GardenBedInitializer::TryInitialize(PackedEntity entity, EntityState* entit
 
 void GardenBedInitializer::ConnectSavedPlant(PackedEntity bed, GardenBedState& state) const {
     const PackedEntity plant = _registry.Find(state.ProductId);
-    if (plant.Has<Plant>() && !plant.Has<GardenBedReference>()) return PlantFactory::ConnectPlantWithGardenBed(plant, bed);
+    if (plant.Has<Plant>() && !plant.Has<GardenBedReference>())
+        return PlantFactory::ConnectPlantWithGardenBed(plant, bed);
     Log::Warning("The saved plant {} is gone, so its bed is free again", state.ProductId.c_str());
     state.ProductId = "";
 }

@@ -15,9 +15,11 @@ void LoadMapGardenBedsService::Load() {
         if (!bed.InitialPlantConfig) continue;
 
         state.ProductId = GuidGenerator::GenerateGuid();
-        EntityState& plant = _plants.CreateForSave(*bed.InitialPlantConfig, bed.PlantDummy->Position(), bed.PlantDummy->Rotation(), state.ProductId);
+        EntityState& plant = _plants.CreateForSave(*bed.InitialPlantConfig, bed.PlantDummy->Position(),
+                                                   bed.PlantDummy->Rotation(), state.ProductId);
         plant.GetOrCreateState<GardenBedProductState>();
-        plant.GetOrCreateState<GrowingState>().CurrentGrowingTime = bed.InitialPlantGrowthPercent * bed.InitialPlantConfig->GrowthTime / 100;
+        plant.GetOrCreateState<GrowingState>().CurrentGrowingTime =
+            bed.InitialPlantGrowthPercent * bed.InitialPlantConfig->GrowthTime / 100;
     }
 }
 

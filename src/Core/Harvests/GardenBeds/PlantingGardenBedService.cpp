@@ -8,13 +8,15 @@
 
 namespace Furrow {
 
-PlantingGardenBedService::PlantingGardenBedService(AssetProvider& assets, CharacterGameInventoryService& inventory) : _inventory(inventory) {
+PlantingGardenBedService::PlantingGardenBedService(AssetProvider& assets, CharacterGameInventoryService& inventory)
+    : _inventory(inventory) {
     for (const auto& [id, config] : assets.ItemConfigs()) {
         if (const auto* plant = dynamic_cast<const PlantConfig*>(config)) _dearestFirst.push_back(plant);
     }
-    std::stable_sort(_dearestFirst.begin(), _dearestFirst.end(), [](const PlantConfig* first, const PlantConfig* second) {
-        return first->SeedPrice.FirstCount() > second->SeedPrice.FirstCount();
-    });
+    std::stable_sort(_dearestFirst.begin(), _dearestFirst.end(),
+                     [](const PlantConfig* first, const PlantConfig* second) {
+                         return first->SeedPrice.FirstCount() > second->SeedPrice.FirstCount();
+                     });
 }
 
 const PlantConfig* PlantingGardenBedService::GetPlantConfig(GardenBedType type) {
@@ -28,6 +30,8 @@ const PlantConfig* PlantingGardenBedService::GetPlantConfig(GardenBedType type) 
     return nullptr;
 }
 
-bool PlantingGardenBedService::IsOwned(const PlantConfig& plant) const { return _inventory.GetItemCount(plant.Id()) > 0; }
+bool PlantingGardenBedService::IsOwned(const PlantConfig& plant) const {
+    return _inventory.GetItemCount(plant.Id()) > 0;
+}
 
 } // namespace Furrow

@@ -7,7 +7,12 @@
 namespace Furrow {
 
 GrowingFeature::GrowingFeature(ISystemFactory& factory) {
-    ProxyFeature(*this, factory).Add<EndGrowthCycleSystem>().Add<CanStartNewGrowthCycleSystem>().Add<StartNewGrowthCycleSystem>().Add<GrowingSystem>().Add<GrowingViewSystem>();
+    ProxyFeature(*this, factory)
+        .Add<EndGrowthCycleSystem>()
+        .Add<CanStartNewGrowthCycleSystem>()
+        .Add<StartNewGrowthCycleSystem>()
+        .Add<GrowingSystem>()
+        .Add<GrowingViewSystem>();
 }
 
 } // namespace Furrow

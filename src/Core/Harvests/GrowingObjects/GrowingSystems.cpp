@@ -24,7 +24,9 @@ void GrowingViewSystem::Run() {
         const int lastStage = static_cast<int>(view.Stages->StageDatas.size()) - 1;
         if (view.MaxStageIndex && *view.MaxStageIndex < stage && stage != lastStage) {
             const Node& place = *view.ChangeStageEffectDummy;
-            EffectRequests::SpawnEffectRequest(_shown.World(), _assets.Settings().HarvestSettings->ChangeGrowthStageEffectData, place.Position(), place.Rotation());
+            EffectRequests::SpawnEffectRequest(_shown.World(),
+                                               _assets.Settings().HarvestSettings->ChangeGrowthStageEffectData,
+                                               place.Position(), place.Rotation());
         }
         view.MaxStageIndex = stage;
     }

@@ -8,7 +8,7 @@
 #include "Core/Harvests/Bushes/BushConfig.h"
 #include "Core/Harvests/Plants/Plant.h"
 #include "Core/Harvests/Plants/PlantConfig.h"
-#include "Core/Interactions/ResourcePoints.h"
+#include "Core/Interactions/ResourceDummies.h"
 #include "Core/Inventories/GameInventoryRequestsService.h"
 #include "Core/Inventories/Levels/ProxyLevelService.h"
 #include "Core/Loot/DropsFactory.h"
@@ -35,7 +35,8 @@ void MiningSystem::Run() {
 
         bool yielded = false;
         for (const ItemData& product : mining.Products) {
-            const ItemData due{product.Config, static_cast<double>(mining.TakeDue(product, health.GetCurrentHealthPercent()))};
+            const ItemData due{product.Config,
+                               static_cast<double>(mining.TakeDue(product, health.GetCurrentHealthPercent()))};
             if (due.Count <= 0) continue;
             yielded = true;
             if (byPlayer) {
@@ -51,7 +52,10 @@ void MiningSystem::Run() {
 
 void MiningSystem::Drop(const ItemData& item, PackedEntity source, Vec3 start) {
     for (const ItemData& piece : RewardUtils::SplitItems(item)) {
-        _drops.Create({.ItemData = piece, .StartPoint = start, .IgnoreCollidersEntity = source, .FromRotation = Math::FromEuler(item.Config->SpawnRotation())});
+        _drops.Create({.ItemData = piece,
+                       .StartPoint = start,
+                       .IgnoreCollidersEntity = source,
+                       .FromRotation = Math::FromEuler(item.Config->SpawnRotation())});
     }
 }
 

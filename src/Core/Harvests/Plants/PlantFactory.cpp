@@ -8,7 +8,8 @@
 
 namespace Furrow {
 
-PackedEntity PlantFactory::Create(const PlantConfig& config, Vec3 position, Quat rotation, const std::string& guid, const CoreFactory::InitState& initState) {
+PackedEntity PlantFactory::Create(const PlantConfig& config, Vec3 position, Quat rotation, const std::string& guid,
+                                  const CoreFactory::InitState& initState) {
     const auto fillStates = [&](EntityState& state, PackedEntity plant) {
         if (initState) initState(state, plant);
         state.GetOrCreateState<PlantState>().ConfigId = config.Id();
@@ -16,7 +17,8 @@ PackedEntity PlantFactory::Create(const PlantConfig& config, Vec3 position, Quat
     return _factory.CreateAndInit(PrefabOf(config), position, rotation, guid, fillStates);
 }
 
-EntityState& PlantFactory::CreateForSave(const PlantConfig& config, Vec3 position, Quat rotation, const std::string& guid) {
+EntityState& PlantFactory::CreateForSave(const PlantConfig& config, Vec3 position, Quat rotation,
+                                         const std::string& guid) {
     EntityState& state = _factory.CreateForSave(PrefabOf(config), position, rotation, guid);
     state.GetOrCreateState<PlantState>().ConfigId = config.Id();
     return state;

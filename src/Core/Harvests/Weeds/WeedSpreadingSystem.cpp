@@ -9,8 +9,10 @@
 
 namespace Furrow {
 
-WeedSpreadingSystem::WeedSpreadingSystem(Ecs::World& world, AssetProvider& assets, MapInfoProvider& map, WeedSpreadingUtilsService& spreading)
-    : _holders(world), _settings(assets.Settings().HarvestSettings->WeedSpreadingSettings), _map(map), _spreading(spreading) {}
+WeedSpreadingSystem::WeedSpreadingSystem(Ecs::World& world, AssetProvider& assets, MapInfoProvider& map,
+                                         WeedSpreadingUtilsService& spreading)
+    : _holders(world), _settings(assets.Settings().HarvestSettings->WeedSpreadingSettings), _map(map),
+      _spreading(spreading) {}
 
 void WeedSpreadingSystem::Init() {
     auto& start = _map.MapState().WeedSpreadingInitialDelayStartTime;
@@ -43,7 +45,8 @@ bool WeedSpreadingSystem::HasAnyWeeds() const {
 
 void WeedSpreadingSystem::Debug() {
     for (auto [entity, holder, object, reference] : _holders) {
-        _holders.World().GetOrAdd<WeedSpreadingDebug>(entity).Probability = _spreading.GetProbability(*object.State, reference);
+        _holders.World().GetOrAdd<WeedSpreadingDebug>(entity).Probability =
+            _spreading.GetProbability(*object.State, reference);
     }
     if (_settings.RollCooldownDebug) Log::Info("WeedSpreading: RollCooldown {0}", _rollCooldown);
 }

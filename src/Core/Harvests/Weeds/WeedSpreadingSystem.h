@@ -10,7 +10,8 @@ class MapInfoProvider;
 /// Lets weeds spread at every check of the map's weed clock. A farm that has been weeded clean gets a rest.
 class WeedSpreadingSystem final : public Ecs::IInitSystem, public Ecs::IRunSystem {
 public:
-    WeedSpreadingSystem(Ecs::World& world, AssetProvider& assets, MapInfoProvider& map, WeedSpreadingUtilsService& spreading);
+    WeedSpreadingSystem(Ecs::World& world, AssetProvider& assets, MapInfoProvider& map,
+                        WeedSpreadingUtilsService& spreading);
     void Init() override;
     void Run() override;
 

@@ -12,10 +12,13 @@
 
 namespace Furrow {
 
-WeedSpreadingUtilsService::WeedSpreadingUtilsService(Ecs::World& world, AssetProvider& assets, EntityRegistryService& registry, WeedsFactory& weeds)
-    : _holders(world), _settings(assets.Settings().HarvestSettings->WeedSpreadingSettings), _registry(registry), _weeds(weeds) {}
+WeedSpreadingUtilsService::WeedSpreadingUtilsService(Ecs::World& world, AssetProvider& assets,
+                                                     EntityRegistryService& registry, WeedsFactory& weeds)
+    : _holders(world), _settings(assets.Settings().HarvestSettings->WeedSpreadingSettings), _registry(registry),
+      _weeds(weeds) {}
 
-float WeedSpreadingUtilsService::GetProbability(const GridObjectState& footprint, const GridReference& reference) const {
+float WeedSpreadingUtilsService::GetProbability(const GridObjectState& footprint,
+                                                const GridReference& reference) const {
     float probability = _settings.DefaultProbability;
     if (!footprint.Cells) return probability;
     const auto& cells = *footprint.Cells;

@@ -17,7 +17,8 @@ using PlacedWeedsHolders = Ecs::Filter<Inc<WeedsHolder, GridObject, GridReferenc
 /// The rule by which weeds spread, in play and in the time away.
 class WeedSpreadingUtilsService {
 public:
-    WeedSpreadingUtilsService(Ecs::World& world, AssetProvider& assets, EntityRegistryService& registry, WeedsFactory& weeds);
+    WeedSpreadingUtilsService(Ecs::World& world, AssetProvider& assets, EntityRegistryService& registry,
+                              WeedsFactory& weeds);
 
     /// A holder's chance of a new weed at one check: the highest that any of its sides gives it.
     float GetProbability(const GridObjectState& footprint, const GridReference& reference) const;

@@ -13,10 +13,12 @@ namespace {
 /// A newer scene may put an object where the player of an older save has built.
 bool IsStillFree(const GridState& grid, const SceneGridObjectPlacementData& place) {
     if (!place.Cells) return grid.OccupiedEdges.count(place.EdgeHash) == 0;
-    return std::none_of(place.Cells->begin(), place.Cells->end(), [&grid](Vec2Int cell) { return grid.CheckOccupied(cell); });
+    return std::none_of(place.Cells->begin(), place.Cells->end(),
+                        [&grid](Vec2Int cell) { return grid.CheckOccupied(cell); });
 }
 
-void EnterOnGrid(GridState& grid, const SceneGridObjectPlacementData& place, const std::string& guid, GridObjectState& footprint) {
+void EnterOnGrid(GridState& grid, const SceneGridObjectPlacementData& place, const std::string& guid,
+                 GridObjectState& footprint) {
     footprint.GridId = place.GridId;
     if (place.Cells) {
         footprint.Cells = place.Cells;
@@ -34,7 +36,8 @@ void LoadMapGridObjectsService::Load() {
     if (!config) return;
     for (auto [entity, placeable, guid, holder] : _objects) {
         const auto place = config->SceneGridObjectPlacementDatas.find(guid.Id);
-        if (place == config->SceneGridObjectPlacementDatas.end() || holder.EntityState->HasState<GridObjectState>()) continue;
+        if (place == config->SceneGridObjectPlacementDatas.end() || holder.EntityState->HasState<GridObjectState>())
+            continue;
         GridState* grid = FindGridState(place->second.GridId);
         if (!grid || !IsStillFree(*grid, place->second)) continue;
         EnterOnGrid(*grid, place->second, guid.Id, holder.EntityState->GetOrCreateState<GridObjectState>());
