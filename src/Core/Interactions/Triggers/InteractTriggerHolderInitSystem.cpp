@@ -43,6 +43,7 @@ void InteractTriggerHolderInitSystem::InitHolder(PackedEntity holder, const Node
 
 PackedEntity InteractTriggerHolderInitSystem::MakeTrigger(InteractTriggerCollider& collider) {
     const PackedEntity trigger = EcsFactory::AddNewEntity(_world, Resolve(collider));
+    trigger.GetOrCreate<RefComponent<InteractTriggerCollider>>().Value = collider;
     const InteractionLogicType logic = trigger.Get<InteractTrigger>().InteractionLogicType;
     EcsFactory::AddOrDel<ImmediatelyInteractionLogicTag>(trigger, logic == InteractionLogicType::Immediately);
     EcsFactory::AddOrDel<ButtonInteractionLogicTag>(trigger, logic == InteractionLogicType::Button);

@@ -1,0 +1,36 @@
+#include "Core/Interactions/Carrying/DropCarryableObjectButton.h"
+
+#include "Common/UI/UIMainService.h"
+#include "Common/Utils/Helper.h"
+#include "Core/Characters/CharacterProvider.h"
+#include "Core/Interactions/Carrying/CarryService.h"
+#include "Engine/Content/Fields.h"
+#include "Engine/Ui/Button.h"
+
+namespace Furrow {
+
+void DropCarryableObjectButton::SetActive(bool active) { Helper::SafeSetActive(this, active); }
+
+void DropCarryableObjectButton::Fields(FieldVisitor& field) { field("Button", _button); }
+
+void DropCarryableObjectButton::Start() {
+    _click = Helper::SafeOnClickAddListener(_button, [this] {
+        if (_onButtonClicked) _onButtonClicked();
+    });
+}
+
+DropCarryableObjectButton* DropCarryableObjectButtonService::TryGetButton() const {
+    const auto* hud = _windows.TryGetOpen<IDropCarryableObjectButtonHolder>();
+    return hud ? hud->DropCarryableObjectButton() : nullptr;
+}
+
+void DropCarryableObjectButtonService::OnButtonClicked() { _carry.TryDropCarryable(_character.Entity(), true); }
+
+void DropCarryableObjectButtonService::Tick() {
+    DropCarryableObjectButton* button = TryGetButton();
+    if (!button) return;
+    if (!button->WasInit()) button->Init([this] { OnButtonClicked(); });
+    button->SetActive(_carry.CanDropCarryable(_character.Entity(), true));
+}
+
+} // namespace Furrow
