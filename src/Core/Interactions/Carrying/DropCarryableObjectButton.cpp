@@ -1,23 +1,10 @@
 #include "Core/Interactions/Carrying/DropCarryableObjectButton.h"
 
 #include "Common/UI/UIMainService.h"
-#include "Common/Utils/Helper.h"
 #include "Core/Characters/CharacterProvider.h"
 #include "Core/Interactions/Carrying/CarryService.h"
-#include "Engine/Content/Fields.h"
-#include "Engine/Ui/Button.h"
 
 namespace Furrow {
-
-void DropCarryableObjectButton::SetActive(bool active) { Helper::SafeSetActive(this, active); }
-
-void DropCarryableObjectButton::Fields(FieldVisitor& field) { field("Button", _button); }
-
-void DropCarryableObjectButton::Start() {
-    _click = Helper::SafeOnClickAddListener(_button, [this] {
-        if (_onButtonClicked) _onButtonClicked();
-    });
-}
 
 DropCarryableObjectButton* DropCarryableObjectButtonService::TryGetButton() const {
     const auto* hud = _windows.TryGetOpen<IDropCarryableObjectButtonHolder>();

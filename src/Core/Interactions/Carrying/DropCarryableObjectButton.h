@@ -1,14 +1,7 @@
 #pragma once
 
-#include <functional>
-
-#include "Engine/Base/Signal.h"
+#include "Common/UI/Widgets/HudButton.h"
 #include "Engine/Di/Roles.h"
-#include "Engine/Scene/Component.h"
-
-namespace Furrow::Ui {
-class Button;
-}
 
 namespace Furrow {
 
@@ -16,20 +9,7 @@ class CarryService;
 class CharacterProvider;
 class UIMainService;
 
-class DropCarryableObjectButton final : public Component {
-public:
-    void Init(std::function<void()> onButtonClicked) { _onButtonClicked = std::move(onButtonClicked); }
-    bool WasInit() const { return _onButtonClicked != nullptr; }
-    void SetActive(bool active);
-    void Fields(FieldVisitor& field) override;
-
-private:
-    void Start() override;
-
-    Ref<Ui::Button> _button;
-    std::function<void()> _onButtonClicked;
-    Subscription _click;
-};
+class DropCarryableObjectButton final : public HudButton {};
 
 class IDropCarryableObjectButtonHolder {
 public:

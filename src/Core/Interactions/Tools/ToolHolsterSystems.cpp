@@ -18,6 +18,16 @@ bool HasRunOutOf(const CarrierReference& carrier, const ItemConfig* item) {
     return !inventory || !item || inventory->GetMaxItemsCount(item->Id()) <= 0;
 }
 
+/// Tips a tool out of the picture in the last moments of its idle time, so that it does not vanish in plain view.
+Quat SinkingRotation(PackedEntity tool) {
+    constexpr float SinkSeconds = 0.25f;
+    constexpr float SinkDegrees = 55;
+    const auto* afk = tool.Find<AfkTool>();
+    if (!afk) return {};
+    const float sunk = 1 - Math::Clamp01((tool.Get<HolsterAfkTime>().Value - afk->Time) / SinkSeconds);
+    return Math::AngleAxis(SinkDegrees * sunk * sunk, Axis::Right);
+}
+
 } // namespace
 
 void StartToolAfkSystem::Run() {
@@ -66,7 +76,9 @@ void HolsterSeedingToolSystem::Run() {
 
 void ToolVisibilitySystem::Run() {
     for (auto [entity, tool, link] : _tools) {
-        Helper::SafeSetActive(link.SceneNode, _tools.World().Has<CarrierReference>(entity));
+        const bool isCarried = _tools.World().Has<CarrierReference>(entity);
+        Helper::SafeSetActive(link.SceneNode, isCarried);
+        if (isCarried) link.SceneNode->SetLocalRotation(SinkingRotation(_tools.World().Pack(entity)));
     }
 }
 

@@ -18,6 +18,7 @@ class ToolAnimationEventReceiver;
 /// One tool of the player's template.
 class ToolViewData : public ContentObject {
 public:
+    /// Stands unturned at the eye, with the tool somewhere under it.
     Ref<Node> View;
     std::string UseToolAnimationTriggerName = "Use";
     /// Where these two are not set, the first at or under `View` is taken.
