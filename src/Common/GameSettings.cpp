@@ -9,6 +9,7 @@
 #include "Common/UI/Tooltips/TooltipsConfig.h"
 #include "Common/ViewActions/ScaleUpSettings.h"
 #include "Core/Characters/CharacterConfig.h"
+#include "Core/Interactions/InteractTriggersConfig.h"
 #include "Engine/Content/Fields.h"
 
 namespace Furrow {
@@ -24,6 +25,7 @@ void GameSettings::Fields(FieldVisitor& field) {
     field("PrefabsConfig", PrefabsConfig);
 
     field("CharacterConfig", CharacterConfig);
+    field("InteractTriggersConfig", InteractTriggersConfig);
     field("TargetFrameRate", TargetFrameRate);
     field("ScreenResolutionPercent", ScreenResolutionPercent);
     field("AutoSavePeriod", AutoSavePeriod);

@@ -25,7 +25,8 @@ void DemolitionTargetSystem::Run() {
 }
 
 void DemolitionTargetSystem::TryInteract(PackedEntity user, InteractionUserActionInfo& action) {
-    if (CheckInputAndStartInteract(user, action, true)) _tools.TryEquipAndUseDemolitionTool(user, action.TargetInfo->Target);
+    if (CheckInputAndStartInteract(user, action, true))
+        _tools.TryEquipAndUseDemolitionTool(user, action.TargetInfo->Target);
 }
 
 } // namespace Furrow

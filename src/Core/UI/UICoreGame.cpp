@@ -20,6 +20,11 @@ void UICoreGame::Fields(FieldVisitor& field) {
     field("MoveJoystick", _moveJoystick);
     field("RotateJoystick", _rotateJoystick);
     field("JumpButton", _jumpButton);
+    field("MainInteractButton", _mainInteractButton);
+    field("InteractActionButtonsHud", _interactActionButtonsHud);
+    field("Crosshair", _crosshair);
+    field("DropCarryableObjectButton", _dropCarryableObjectButton);
+    field("CarrierInformationPanel", _carrierInformationPanel);
 }
 
 } // namespace Furrow

@@ -2,6 +2,10 @@
 
 #include "Common/UI/UIComponent.h"
 #include "Core/Input/IMovementControlInputElementsHolder.h"
+#include "Core/Interactions/Carrying/CarrierInformationPanel.h"
+#include "Core/Interactions/Carrying/DropCarryableObjectButton.h"
+#include "Core/Interactions/Hud/Crosshair.h"
+#include "Core/Interactions/Hud/InteractButtons.h"
 
 namespace Furrow {
 
@@ -10,12 +14,23 @@ class Button;
 }
 
 /// The HUD. It only holds the widgets; each feature finds its own through a holder interface.
-class UICoreGame final : public UIComponent, public IMovementControlInputElementsHolder {
+class UICoreGame final : public UIComponent,
+                         public IMovementControlInputElementsHolder,
+                         public IInteractionsInputElementsHolder,
+                         public IInteractActionButtonsHudHolder,
+                         public ICrosshairHolder,
+                         public IDropCarryableObjectButtonHolder,
+                         public ICarrierInformationPanelHolder {
 public:
     Ui::Joystick* MoveJoystick() const override;
     MobileJoystick* RotateJoystick() const override;
     bool JumpButtonPressed() const override { return _jumpButtonPressed; }
     void SetJumpButtonPressed(bool pressed) override { _jumpButtonPressed = pressed; }
+    Furrow::MainInteractButton* MainInteractButton() const override { return _mainInteractButton; }
+    Furrow::InteractActionButtonsHud* InteractActionButtonsHud() const override { return _interactActionButtonsHud; }
+    Furrow::Crosshair* Crosshair() const override { return _crosshair; }
+    Furrow::DropCarryableObjectButton* DropCarryableObjectButton() const override { return _dropCarryableObjectButton; }
+    Furrow::CarrierInformationPanel* CarrierInformationPanel() const override { return _carrierInformationPanel; }
 
     void Fields(FieldVisitor& field) override;
 
@@ -25,6 +40,11 @@ private:
     Ref<Ui::Joystick> _moveJoystick;
     Ref<MobileJoystick> _rotateJoystick;
     Ref<Ui::Button> _jumpButton;
+    Ref<Furrow::MainInteractButton> _mainInteractButton;
+    Ref<Furrow::InteractActionButtonsHud> _interactActionButtonsHud;
+    Ref<Furrow::Crosshair> _crosshair;
+    Ref<Furrow::DropCarryableObjectButton> _dropCarryableObjectButton;
+    Ref<Furrow::CarrierInformationPanel> _carrierInformationPanel;
     Subscription _jumpHeld;
     bool _jumpButtonPressed = false;
 };

@@ -1,6 +1,7 @@
 #include "Infrastructure/Installers/ContentTypes.h"
 
 #include "Core/Characters/CharacterTypes.h"
+#include "Core/Interactions/InteractionTypes.h"
 #include "Engine/Application/EngineTypes.h"
 #include "Infrastructure/Installers/FoundationTypes.h"
 #include "Infrastructure/Installers/PresentationTypes.h"
@@ -21,6 +22,7 @@ TypeRegistry ContentTypes() {
     RegisterCharacterTypes(types);
 
     // Interaction, tools and damage.
+    RegisterInteractionTypes(types);
 
     // The farm.
 

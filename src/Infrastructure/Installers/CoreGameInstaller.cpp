@@ -20,6 +20,14 @@
 #include "Core/Entities/EntityFactory.h"
 #include "Core/Entities/EntityLoadService.h"
 #include "Core/Entities/EntityRegistryService.h"
+#include "Core/Interactions/Carrying/CarryService.h"
+#include "Core/Interactions/Carrying/DropCarryableObjectButton.h"
+#include "Core/Interactions/Hud/InteractActionButtonsHudService.h"
+#include "Core/Interactions/InteractTargetService.h"
+#include "Core/Interactions/Outlines/InteractOutlines.h"
+#include "Core/Interactions/ProxyInteractionService.h"
+#include "Core/Interactions/Tools/ToolService.h"
+#include "Core/Interactions/Tools/ToolsFactory.h"
 #include "Engine/Content/Fields.h"
 #include "Engine/Di/Container.h"
 #include "Infrastructure/Installers/Schedule.h"
@@ -120,7 +128,16 @@ void CoreGameInstaller::BindCharacterServices(Di::Container& container) {
 
 void CoreGameInstaller::BindAIServices(Di::Container&) {}
 
-void CoreGameInstaller::BindInteractionsServices(Di::Container&) {}
+void CoreGameInstaller::BindInteractionsServices(Di::Container& container) {
+    container.Bind<InteractTargetService>();
+    container.Bind<ProxyInteractionService>();
+    container.Bind<ToolService>();
+    container.Bind<ToolsFactory>();
+    container.Bind<CarryService>();
+    container.Bind<InteractOutlineService>();
+    container.Bind<InteractActionButtonsHudService>().WithInterfaces();
+    container.Bind<DropCarryableObjectButtonService>().WithInterfaces();
+}
 
 void CoreGameInstaller::BindObjectPlacementServices(Di::Container&) {}
 

@@ -18,6 +18,7 @@
 #include "Core/Characters/SpawnCharacterSystem.h"
 #include "Core/Common/LifeTimeStateHolder.h"
 #include "Core/Entities/EntityStateHolderCheckDestroySystem.h"
+#include "Core/Input/InputSystem.h"
 #include "Core/UI/UICoreGame.h"
 
 namespace Furrow {
@@ -41,6 +42,7 @@ UpdateSchedule::UpdateSchedule(ISystemFactory& factory, EventsBus& events) {
     systems.Add<CommonFeature>();
 
     // What the player and the walkers want.
+    systems.Add<InputSystem>();
 
     // Items on their way.
 

@@ -24,7 +24,8 @@ HintViewStatus NextHintStatus(const Crosshair& crosshair, bool hasHint) {
         return crosshair.CurrentStatusTime >= seconds ? next : crosshair.HintStatus;
     };
     switch (crosshair.HintStatus) {
-    case Status::None: return !hasHint ? Status::None : crosshair.HintAppearanceDelay > 0 ? Status::Wait : Status::Start;
+    case Status::None:
+        return !hasHint ? Status::None : crosshair.HintAppearanceDelay > 0 ? Status::Wait : Status::Start;
     case Status::Wait: return hasHint ? after(crosshair.HintAppearanceDelay, Status::Start) : Status::None;
     case Status::Start: return hasHint ? after(crosshair.HintAppearanceTime, Status::Process) : Status::None;
     case Status::Process: return hasHint ? Status::Process : Status::End;

@@ -23,7 +23,8 @@ void InteractTargetInformationPanelSystem::Run() {
     const auto* window = _windows.TryGetOpen<IInteractTargetInformationPanelHolder>();
     InteractTargetInformationPanel* panel = window ? window->InteractTargetInformationPanel() : nullptr;
     if (!panel) return;
-    const auto* lifeTime = InteractionUser::TargetOf(_character.Entity(), InteractActionType::ShowInfo).Find<LifeTime>();
+    const auto* lifeTime =
+        InteractionUser::TargetOf(_character.Entity(), InteractActionType::ShowInfo).Find<LifeTime>();
     panel->SetText(lifeTime ? "Time left: " + Helper::FormatTime(lifeTime->Value) : "");
 }
 

@@ -75,7 +75,8 @@ namespace InteractionRequests {
 
 Ecs::Entity OpenInteractButtonRequest(std::string buttonId, Prefab<UI_InteractButton> prefab,
                                       std::function<void()> onButtonClicked, Ecs::World& world,
-                                      PackedEntity entity = {}, UI_InteractButton::CheckTutorial checkTutorialFunc = {});
+                                      PackedEntity entity = {},
+                                      UI_InteractButton::CheckTutorial checkTutorialFunc = {});
 Ecs::Entity CloseInteractButtonRequest(std::string buttonId, Ecs::World& world);
 
 } // namespace InteractionRequests

@@ -85,7 +85,8 @@ void RaycastInteractSearchTargetLogicSystem::Search(const CameraRaycastData& ray
 
     if (const auto* bed = hit.Find<GardenBedReference>()) RegisterRelated(bed->Entity, eye, false);
     // What grows on a bed is within reach whenever the bed is.
-    const bool bedIsInReach = InteractTargetService::FindCandidate(hit, InteractActionType::PlantingGardenBed) != nullptr;
+    const bool bedIsInReach =
+        InteractTargetService::FindCandidate(hit, InteractActionType::PlantingGardenBed) != nullptr;
     if (const auto* plant = hit.Find<GardenBedProductReference>()) {
         RegisterRelated(plant->Entity, eye, bedIsInReach);
     } else if (const auto* weeds = hit.Find<WeedsHolder>()) {
@@ -93,7 +94,8 @@ void RaycastInteractSearchTargetLogicSystem::Search(const CameraRaycastData& ray
     }
 }
 
-void RaycastInteractSearchTargetLogicSystem::RegisterRelated(PackedEntity related, Vec3 eye, bool skipDistanceTest) const {
+void RaycastInteractSearchTargetLogicSystem::RegisterRelated(PackedEntity related, Vec3 eye,
+                                                             bool skipDistanceTest) const {
     // An owner's triggers are among its children, which spares a search of its nodes in every frame.
     const auto* children = related.Find<EcsChilds>();
     if (!children) return;
@@ -122,8 +124,9 @@ void ScreenSpaceInteractSearchTargetLogicSystem::Search(const CameraRaycastData&
     }
 }
 
-std::optional<float> ScreenSpaceInteractSearchTargetLogicSystem::Score(Vec3 point, const CameraRaycastData& ray,
-                                                                       const ScreenSpaceSearchTargetLogicData& data) const {
+std::optional<float>
+ScreenSpaceInteractSearchTargetLogicSystem::Score(Vec3 point, const CameraRaycastData& ray,
+                                                  const ScreenSpaceSearchTargetLogicData& data) const {
     const Vec3 toPoint = point - ray.RaycastOrigin;
     if (!AIUtils::IsNear(point, ray.RaycastOrigin, data.Range)) return std::nullopt;
     if (glm::dot(Math::Normalized(toPoint), ray.RaycastDirection) < 0) return std::nullopt;

@@ -63,7 +63,8 @@ public:
 private:
     void Search(const CameraRaycastData& ray) override;
     /// Nothing for a point that is out of reach, behind the eye or too far from the crosshair.
-    std::optional<float> Score(Vec3 point, const CameraRaycastData& ray, const ScreenSpaceSearchTargetLogicData& data) const;
+    std::optional<float> Score(Vec3 point, const CameraRaycastData& ray,
+                               const ScreenSpaceSearchTargetLogicData& data) const;
 
     CameraProvider& _camera;
     Ecs::Filter<Inc<InteractTrigger, ScreenSpaceInteractSearchTargetLogicTag, InteractTriggerOwnerReference>> _triggers;
