@@ -5,13 +5,13 @@ target_link_libraries(FurrowHost PRIVATE SDL2::SDL2 SQLite::SQLite3 OpenAL::Open
 add_library(FurrowCommandLine STATIC src/App/CommandLine.cpp)
 target_link_libraries(FurrowCommandLine PUBLIC FurrowEngine)
 
-add_executable(furrow EXCLUDE_FROM_ALL src/App/DesktopMain.cpp)
+add_executable(furrow src/App/DesktopMain.cpp)
 target_compile_definitions(furrow PRIVATE FURROW_VERSION="${PROJECT_VERSION}")
 target_link_libraries(furrow PRIVATE FurrowCommandLine FurrowGame FurrowHost)
 
 furrow_library(FurrowPlaytest FOLDERS tools/playtest EXCEPT "/Main.cpp$" USES FurrowGame FurrowHost)
 target_include_directories(FurrowPlaytest PUBLIC tools)
-add_executable(furrow-playtest EXCLUDE_FROM_ALL tools/playtest/Main.cpp)
+add_executable(furrow-playtest tools/playtest/Main.cpp)
 target_link_libraries(furrow-playtest PRIVATE FurrowCommandLine FurrowPlaytest)
 
 furrow_sources(sources tools/models)
