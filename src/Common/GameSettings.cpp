@@ -4,12 +4,16 @@
 #include "Common/Audio/AudioConfig.h"
 #include "Common/Conditions/ConditionsSettings.h"
 #include "Common/Debugs/DebugConfig.h"
+#include "Common/FlightItems/FlightItemsConfig.h"
+#include "Common/Inventories/InventorySettings.h"
 #include "Common/Maps/MapsConfig.h"
 #include "Common/Prefabs/PrefabsConfig.h"
 #include "Common/UI/Tooltips/TooltipsConfig.h"
 #include "Common/ViewActions/ScaleUpSettings.h"
 #include "Core/Characters/CharacterConfig.h"
 #include "Core/Interactions/InteractTriggersConfig.h"
+#include "Core/Inventories/Levels/LevelsConfig.h"
+#include "Core/Loot/LootsSettings.h"
 #include "Engine/Content/Fields.h"
 
 namespace Furrow {
@@ -17,6 +21,10 @@ namespace Furrow {
 void GameSettings::Fields(FieldVisitor& field) {
     field("AnalyticsSettings", AnalyticsSettings);
     field("DebugConfig", DebugConfig);
+    field("InventorySettings", InventorySettings);
+    field("FlightItemsConfig", FlightItemsConfig);
+    field("LevelsConfig", LevelsConfig);
+    field("LootsSettings", LootsSettings);
     field("AudioConfig", AudioConfig);
     field("ScaleUpSettings", ScaleUpSettings);
     field("TooltipsConfig", TooltipsConfig);

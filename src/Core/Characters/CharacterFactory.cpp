@@ -1,5 +1,6 @@
 #include "Core/Characters/CharacterFactory.h"
 
+#include "Common/Inventories/InventoryService.h"
 #include "Core/Characters/Character.h"
 #include "Core/Characters/CharacterConfig.h"
 #include "Core/Entities/CoreFactory.h"
@@ -7,6 +8,7 @@
 #include "Core/Interactions/Tools/Tool.h"
 #include "Core/Interactions/Tools/ToolViewData.h"
 #include "Core/Interactions/Tools/ToolsFactory.h"
+#include "Core/Inventories/GameInventoryFactory.h"
 #include "Core/Loot/DroppedItem.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"
 
@@ -18,6 +20,9 @@ PackedEntity CharacterFactory::CreateCharacter(const CharacterConfig& config, Ve
     character.GetOrCreate<InteractionUser>() = InteractionUser::From(*_assets.Settings().InteractTriggersConfig);
     character.GetOrCreate<DropCollector>();
     FillHolster(character);
+    GameInventoryFactory::RegisterGameInventory(
+        character, _inventory.ItemsByIds(), [this](const ItemData& item) { _inventory.AddToItem(item); },
+        [this](const ItemData& item) { _inventory.Withdraw(item); });
     return character;
 }
 

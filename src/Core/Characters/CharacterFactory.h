@@ -9,12 +9,13 @@ class AssetProvider;
 class CharacterConfig;
 class CoreFactory;
 class ToolsFactory;
+class InventoryService;
 
 /// Makes the player, with all that the other features expect of it.
 class CharacterFactory {
 public:
-    CharacterFactory(CoreFactory& factory, AssetProvider& assets, ToolsFactory& tools)
-        : _factory(factory), _assets(assets), _tools(tools) {}
+    CharacterFactory(CoreFactory& factory, AssetProvider& assets, ToolsFactory& tools, InventoryService& inventory)
+        : _factory(factory), _assets(assets), _tools(tools), _inventory(inventory) {}
 
     PackedEntity CreateCharacter(const CharacterConfig& config, Vec3 position, Quat rotation);
 
@@ -24,6 +25,7 @@ private:
     CoreFactory& _factory;
     AssetProvider& _assets;
     ToolsFactory& _tools;
+    InventoryService& _inventory;
 };
 
 } // namespace Furrow

@@ -25,6 +25,9 @@ void UICoreGame::Fields(FieldVisitor& field) {
     field("Crosshair", _crosshair);
     field("DropCarryableObjectButton", _dropCarryableObjectButton);
     field("CarrierInformationPanel", _carrierInformationPanel);
+    field("LevelHud", _levelHud);
+    field("InventoryNotificationsHud", _inventoryNotificationsHud);
+    field("OpenInventoryBagWindowButton", _openInventoryBagWindowButton);
 }
 
 } // namespace Furrow

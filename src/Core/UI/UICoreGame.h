@@ -6,6 +6,9 @@
 #include "Core/Interactions/Carrying/DropCarryableObjectButton.h"
 #include "Core/Interactions/Hud/Crosshair.h"
 #include "Core/Interactions/Hud/InteractButtons.h"
+#include "Core/Inventories/Bag/OpenInventoryBagWindowButton.h"
+#include "Core/Inventories/Levels/LevelHud.h"
+#include "Core/Inventories/Notifications/InventoryNotificationsHud.h"
 
 namespace Furrow {
 
@@ -20,7 +23,10 @@ class UICoreGame final : public UIComponent,
                          public IInteractActionButtonsHudHolder,
                          public ICrosshairHolder,
                          public IDropCarryableObjectButtonHolder,
-                         public ICarrierInformationPanelHolder {
+                         public ICarrierInformationPanelHolder,
+                         public ILevelHudHolder,
+                         public IInventoryNotificationsHudHolder,
+                         public IOpenInventoryBagWindowButtonHolder {
 public:
     Ui::Joystick* MoveJoystick() const override;
     MobileJoystick* RotateJoystick() const override;
@@ -31,6 +37,11 @@ public:
     Furrow::Crosshair* Crosshair() const override { return _crosshair; }
     Furrow::DropCarryableObjectButton* DropCarryableObjectButton() const override { return _dropCarryableObjectButton; }
     Furrow::CarrierInformationPanel* CarrierInformationPanel() const override { return _carrierInformationPanel; }
+    Furrow::LevelHud* LevelHud() const override { return _levelHud; }
+    Furrow::InventoryNotificationsHud* InventoryNotificationsHud() const override { return _inventoryNotificationsHud; }
+    Furrow::OpenInventoryBagWindowButton* OpenInventoryBagWindowButton() const override {
+        return _openInventoryBagWindowButton;
+    }
 
     void Fields(FieldVisitor& field) override;
 
@@ -45,6 +56,9 @@ private:
     Ref<Furrow::Crosshair> _crosshair;
     Ref<Furrow::DropCarryableObjectButton> _dropCarryableObjectButton;
     Ref<Furrow::CarrierInformationPanel> _carrierInformationPanel;
+    Ref<Furrow::LevelHud> _levelHud;
+    Ref<Furrow::InventoryNotificationsHud> _inventoryNotificationsHud;
+    Ref<Furrow::OpenInventoryBagWindowButton> _openInventoryBagWindowButton;
     Subscription _jumpHeld;
     bool _jumpButtonPressed = false;
 };

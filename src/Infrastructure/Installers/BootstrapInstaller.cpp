@@ -8,7 +8,12 @@
 #include "Common/Audio/AudioService.h"
 #include "Common/Audio/SoundsFactory.h"
 #include "Common/Conditions/ConditionService.h"
+#include "Common/Inventories/InventoryService.h"
+#include "Common/Inventories/MaxAmountSoftCurrencyService.h"
+#include "Common/Inventories/PlayerInventoryLocator.h"
 #include "Common/Maps/MapService.h"
+#include "Common/Rewards/RewardService.h"
+#include "Common/Rewards/RewardViewService.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Save/InitGameStateService.h"
 #include "Common/Save/SaveService.h"
@@ -33,6 +38,9 @@ void BootstrapInstaller::InstallBindings(Di::Container& container) {
     BindAdsServices(container);
     BindPurchaseServices(container);
     BindAnalyticsServices(container);
+    container.Bind<RewardService>();
+    container.BindAs<IRewardService, ProjectRewardService>();
+    container.Bind<RewardViewService>();
     container.Bind<AudioService>().WithInterfaces();
     container.Bind<SoundsFactory>().WithInterfaces();
     container.Bind<SoundsParentProvider>();
@@ -66,7 +74,11 @@ void BootstrapInstaller::BindTimeServices(Di::Container& container) {
     container.Bind<DayChangeService>().WithInterfaces();
 }
 
-void BootstrapInstaller::BindInventoryServices(Di::Container&) {}
+void BootstrapInstaller::BindInventoryServices(Di::Container& container) {
+    container.Bind<InventoryService>().WithInterfaces();
+    container.Bind<MaxAmountSoftCurrencyService>().WithInterfaces();
+    container.Bind<PlayerInventoryLocator>();
+}
 
 void BootstrapInstaller::BindAdsServices(Di::Container&) {}
 

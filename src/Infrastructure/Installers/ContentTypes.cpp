@@ -1,7 +1,9 @@
 #include "Infrastructure/Installers/ContentTypes.h"
 
 #include "Core/Characters/CharacterTypes.h"
+#include "Core/Harvests/MarketTypes.h"
 #include "Core/Interactions/InteractionTypes.h"
+#include "Core/Inventories/EconomyTypes.h"
 #include "Engine/Application/EngineTypes.h"
 #include "Infrastructure/Installers/FoundationTypes.h"
 #include "Infrastructure/Installers/PresentationTypes.h"
@@ -17,6 +19,8 @@ TypeRegistry ContentTypes() {
     RegisterPresentationTypes(types);
 
     // Items, rewards and levels.
+    RegisterEconomyTypes(types);
+    RegisterMarketTypes(types);
 
     // The player, walkers and placement.
     RegisterCharacterTypes(types);

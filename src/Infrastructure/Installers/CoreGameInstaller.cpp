@@ -5,7 +5,9 @@
 #include "Common/Conditions/ConditionService.h"
 #include "Common/Ecs/Gizmos/DrawGizmosFeature.h"
 #include "Common/Ecs/ProxyFeature.h"
+#include "Common/FlightItems/FlightItemsFactory.h"
 #include "Common/Maps/MapInfoProvider.h"
+#include "Common/Rewards/RewardService.h"
 #include "Common/StateMachines/StateFactory.h"
 #include "Common/UI/Tooltips/TooltipsHudService.h"
 #include "Common/UI/UIMainService.h"
@@ -28,6 +30,15 @@
 #include "Core/Interactions/ProxyInteractionService.h"
 #include "Core/Interactions/Tools/ToolService.h"
 #include "Core/Interactions/Tools/ToolsFactory.h"
+#include "Core/Inventories/CharacterGameInventoryService.h"
+#include "Core/Inventories/GameInventoryRequestsService.h"
+#include "Core/Inventories/Levels/LevelHudService.h"
+#include "Core/Inventories/Levels/LevelService.h"
+#include "Core/Inventories/Levels/NewLevelWindowService.h"
+#include "Core/Inventories/Levels/ProxyLevelService.h"
+#include "Core/Inventories/Notifications/InventoryNotificationsHudService.h"
+#include "Core/Inventories/Piles/InventoryStackFactory.h"
+#include "Core/Loot/DropsFactory.h"
 #include "Engine/Content/Fields.h"
 #include "Engine/Di/Container.h"
 #include "Infrastructure/Installers/Schedule.h"
@@ -96,6 +107,7 @@ void CoreGameInstaller::BindCommonServices(Di::Container& container) {
     container.BindAs<ISystemFactory, SystemFactory>();
     container.Bind<UIMainService>();
     container.Bind<CameraProvider>();
+    container.BindAs<IRewardService, SceneRewardService>();
     container.BindAs<IConditionService, SceneConditionService>();
     container.Bind<LifeTimeStateHolderLoader>();
     container.Bind<LifeTimeStateHolderInitializer>();
@@ -119,7 +131,16 @@ void CoreGameInstaller::BindEntitiesServices(Di::Container& container) {
 
 void CoreGameInstaller::BindMapServices(Di::Container& container) { container.Bind<MapInfoProvider>(); }
 
-void CoreGameInstaller::BindInventoryServices(Di::Container&) {}
+void CoreGameInstaller::BindInventoryServices(Di::Container& container) {
+    container.Bind<GameInventoryRequestsService>();
+    container.Bind<CharacterGameInventoryService>();
+    container.Bind<InventoryStackFactory>();
+    container.Bind<ProxyLevelService>();
+    container.Bind<LevelService>().WithInterfaces();
+    container.Bind<LevelHudService>().WithInterfaces();
+    container.Bind<NewLevelWindowService>().WithInterfaces();
+    container.Bind<InventoryNotificationsHudService>().WithInterfaces();
+}
 
 void CoreGameInstaller::BindCharacterServices(Di::Container& container) {
     container.Bind<CharacterProvider>();
@@ -141,7 +162,7 @@ void CoreGameInstaller::BindInteractionsServices(Di::Container& container) {
 
 void CoreGameInstaller::BindObjectPlacementServices(Di::Container&) {}
 
-void CoreGameInstaller::BindLootServices(Di::Container&) {}
+void CoreGameInstaller::BindLootServices(Di::Container& container) { container.Bind<DropsFactory>(); }
 
 void CoreGameInstaller::BindDamageServices(Di::Container&) {}
 
@@ -151,7 +172,7 @@ void CoreGameInstaller::BindHarvestServices(Di::Container&) {}
 
 void CoreGameInstaller::BindMetaServices(Di::Container&) {}
 
-void CoreGameInstaller::BindFlightItemsServices(Di::Container&) {}
+void CoreGameInstaller::BindFlightItemsServices(Di::Container& container) { container.Bind<FlightItemsFactory>(); }
 
 void CoreGameInstaller::BindUIServices(Di::Container& container) {
     container.Bind<AudioButtonService>().WithInterfaces();

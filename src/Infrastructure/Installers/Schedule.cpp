@@ -10,6 +10,7 @@
 #include "Common/Ecs/ProxyFeature.h"
 #include "Common/Ecs/Timing/ScalerSystem.h"
 #include "Common/Ecs/Timing/TimerSystem.h"
+#include "Common/FlightItems/FlightItemFeature.h"
 #include "Common/UI/UIInitSystem.h"
 #include "Common/Views/SetColorMaterial.h"
 #include "Core/Characters/CharacterMovementSystem.h"
@@ -19,6 +20,8 @@
 #include "Core/Common/LifeTimeStateHolder.h"
 #include "Core/Entities/EntityStateHolderCheckDestroySystem.h"
 #include "Core/Input/InputSystem.h"
+#include "Core/Inventories/InventoryFeature.h"
+#include "Core/Loot/LootFeature.h"
 #include "Core/UI/UICoreGame.h"
 
 namespace Furrow {
@@ -45,6 +48,9 @@ UpdateSchedule::UpdateSchedule(ISystemFactory& factory, EventsBus& events) {
     systems.Add<InputSystem>();
 
     // Items on their way.
+    systems.Add<LootFeature>();
+    systems.Add<FlightItemFeature>();
+    systems.Add<InventoryFeature>();
 
     // Acting on the farm.
 

@@ -1,5 +1,6 @@
 #include "Core/Inventories/Levels/ProxyLevelService.h"
 
+#include "Common/Analytics/ProxyAnalyticsService.h"
 #include "Common/GameSettings.h"
 #include "Common/Inventories/CurrencyConfig.h"
 #include "Core/Inventories/CharacterGameInventoryService.h"
@@ -10,8 +11,8 @@
 namespace Furrow {
 
 ProxyLevelService::ProxyLevelService(AssetProvider& assets, CharacterGameInventoryService& inventory,
-                                     InventoryNotificationsHudService& notifications)
-    : _assets(assets), _inventory(inventory), _notifications(notifications) {}
+                                     InventoryNotificationsHudService& notifications, ProxyAnalyticsService& analytics)
+    : _assets(assets), _inventory(inventory), _notifications(notifications), _analytics(analytics) {}
 
 const LevelsConfig& ProxyLevelService::LevelsConfig() const { return *_assets.Settings().LevelsConfig; }
 
@@ -41,6 +42,7 @@ void ProxyLevelService::BuyLevel() {
     const ItemData level{LevelsConfig().LevelItemConfig, 1};
     _inventory.AddSaveInventoryRequest(level);
     _inventory.AddTemporaryInventoryRequest(level);
+    _analytics.LevelUp();
 }
 
 void ProxyLevelService::GiveExp(int exp, bool toSave, bool toTemporary) {

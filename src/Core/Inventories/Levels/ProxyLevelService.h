@@ -6,12 +6,13 @@ class AssetProvider;
 class CharacterGameInventoryService;
 class InventoryNotificationsHudService;
 class LevelsConfig;
+class ProxyAnalyticsService;
 
 /// The player's level and experience, which are two items of the inventory.
 class ProxyLevelService {
 public:
     ProxyLevelService(AssetProvider& assets, CharacterGameInventoryService& inventory,
-                      InventoryNotificationsHudService& notifications);
+                      InventoryNotificationsHudService& notifications, ProxyAnalyticsService& analytics);
 
     const Furrow::LevelsConfig& LevelsConfig() const;
     /// From 0.
@@ -33,6 +34,7 @@ private:
     AssetProvider& _assets;
     CharacterGameInventoryService& _inventory;
     InventoryNotificationsHudService& _notifications;
+    ProxyAnalyticsService& _analytics;
 };
 
 } // namespace Furrow
