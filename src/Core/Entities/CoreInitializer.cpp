@@ -2,6 +2,7 @@
 
 #include "Core/Common/LifeTimeStateHolder.h"
 #include "Core/Entities/EntityStateHolder.h"
+#include "Core/Harvests/ProductStands/ProductStandLoader.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Di/Container.h"
 
@@ -21,8 +22,12 @@ void CoreEntityLoader::Run() {
 
 void CoreInitializer::Initialize(PackedEntity entity) {
     _container.Resolve<LifeTimeStateHolderInitializer>().TryInitialize(entity);
+    Run<ProductStandInitializer>(entity);
 }
 
-void CoreEntityLoader::Load() { Run<LifeTimeStateHolderLoader>(); }
+void CoreEntityLoader::Load() {
+    Run<LifeTimeStateHolderLoader>();
+    Run<ProductStandLoader>();
+}
 
 } // namespace Furrow

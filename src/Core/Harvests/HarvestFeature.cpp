@@ -4,6 +4,7 @@
 #include "Core/Harvests/Bushes/BushViewSystem.h"
 #include "Core/Harvests/GrowingObjects/GrowingFeature.h"
 #include "Core/Harvests/MiningObjects/MiningViewSystem.h"
+#include "Core/Harvests/ProductStands/ProductStandFeature.h"
 #include "Core/Harvests/Weeds/WeedSpreadingSystem.h"
 
 namespace Furrow {
@@ -11,6 +12,7 @@ namespace Furrow {
 HarvestFeature::HarvestFeature(ISystemFactory& factory) {
     ProxyFeature(*this, factory)
         .Add<GrowingFeature>()
+        .Add<ProductStandFeature>()
         .Add<WeedSpreadingSystem>()
         .Add<BushViewSystem>()
         .Add<MiningViewSystem>();

@@ -2,6 +2,9 @@
 
 #include "Common/Ecs/ProxyFeature.h"
 #include "Core/Demolitions/DemolitionTargetSystem.h"
+#include "Core/Harvests/ProductStands/AddProductToStandTargetSystem.h"
+#include "Core/Harvests/ProductStands/CollectProductStandProfitTargetSystem.h"
+#include "Core/Harvests/SeedShops/SeedShopTargetSystem.h"
 #include "Core/Interactions/Hud/CrosshairSystem.h"
 #include "Core/Interactions/Hud/InteractTargetInformationPanel.h"
 #include "Core/Interactions/Hud/KeyedInteractButtons.h"
@@ -24,6 +27,9 @@ InteractionFeature::InteractionFeature(ISystemFactory& factory) {
 
     // Where two kinds have a target, the earlier one gets the main button.
     systems.Add<DemolitionTargetSystem>();
+    systems.Add<AddProductToStandTargetSystem>();
+    systems.Add<CollectProductStandProfitTargetSystem>();
+    systems.Add<SeedShopTargetSystem>();
 
     systems.Add<ToolFeature>();
     systems.Add<InteractButtonSystem>();

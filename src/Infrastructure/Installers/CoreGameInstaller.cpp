@@ -22,6 +22,12 @@
 #include "Core/Entities/EntityFactory.h"
 #include "Core/Entities/EntityLoadService.h"
 #include "Core/Entities/EntityRegistryService.h"
+#include "Core/Harvests/ProductStands/AddProductToStandService.h"
+#include "Core/Harvests/ProductStands/ProductStandLoader.h"
+#include "Core/Harvests/ProductStands/ProductsFactory.h"
+#include "Core/Harvests/ProductStands/ProxyProductStandService.h"
+#include "Core/Harvests/SeedShops/SeedShopService.h"
+#include "Core/Harvests/SeedShops/SeedShopWindowService.h"
 #include "Core/Interactions/Carrying/CarryService.h"
 #include "Core/Interactions/Carrying/DropCarryableObjectButton.h"
 #include "Core/Interactions/Hud/InteractActionButtonsHudService.h"
@@ -168,7 +174,15 @@ void CoreGameInstaller::BindDamageServices(Di::Container&) {}
 
 void CoreGameInstaller::BindDemolitionServices(Di::Container&) {}
 
-void CoreGameInstaller::BindHarvestServices(Di::Container&) {}
+void CoreGameInstaller::BindHarvestServices(Di::Container& container) {
+    container.Bind<ProductStandInitializer>();
+    container.Bind<ProductStandLoader>();
+    container.Bind<ProductsFactory>();
+    container.Bind<ProxyProductStandService>();
+    container.Bind<AddProductToStandService>();
+    container.Bind<SeedShopService>();
+    container.Bind<SeedShopWindowService>().WithInterfaces();
+}
 
 void CoreGameInstaller::BindMetaServices(Di::Container&) {}
 
