@@ -30,6 +30,8 @@ struct Batch {
     std::uint32_t First = 0;
     std::uint32_t Count = 0;
     bool Water = false;
+    /// Shadows need looking up only at its vertices: its faces are small, or none can fall on it.
+    bool CoarseShadows = false;
     /// Its matrices turn the mesh inside out.
     bool Mirrored = false;
     /// Only its nearest surface is to show through.

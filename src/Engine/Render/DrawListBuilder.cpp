@@ -21,8 +21,11 @@ namespace {
 /// Wind and water repeat after this many seconds, which keeps the time small enough for a float.
 constexpr double WindPeriod = 200 * 3.14159265358979;
 
+/// Whether faces of this area look so small from this distance that the edge of a shadow across one is not missed.
+bool LooksSmall(float faceArea, float distance) { return std::sqrt(faceArea) < std::max(0.2f, distance * 0.05f); }
+
 auto BatchKey(const Batch& batch) {
-    return std::tuple(batch.Mesh->Id, batch.Water, batch.Mirrored, batch.Ghost, batch.TextureOffset.x,
+    return std::tuple(batch.Mesh->Id, batch.Water, batch.CoarseShadows, batch.Mirrored, batch.Ghost, batch.TextureOffset.x,
                       batch.TextureOffset.y);
 }
 
@@ -148,6 +151,8 @@ void DrawListBuilder::AddCaster(const Item& item, bool still) {
 void DrawListBuilder::AddVisible(Item item, const Bounds& bounds, bool held) {
     // To its far side, so that the ground comes after what stands on it and is shaded only where it shows.
     item.Distance = glm::distance(bounds.Center(), _list->Eye) + glm::length(bounds.Size()) / 2;
+    const float nearest = glm::distance(bounds.ClosestPoint(_list->Eye), _list->Eye);
+    item.Batch.CoarseShadows = held || LooksSmall(item.Batch.Mesh->FaceArea, nearest) || !_sunView.Touches(bounds);
     (held ? _held : item.Instance.Color.A < 1 ? _transparent : _opaque).push_back(item);
 }
 

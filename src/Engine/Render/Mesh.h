@@ -26,6 +26,8 @@ struct Mesh {
     std::vector<Vertex> Vertices;
     std::vector<std::uint32_t> Indices;
     Furrow::Bounds Bounds;
+    /// The area of the face that a point of its surface lies in, on average.
+    float FaceArea = 0;
     /// Never used twice in a process, so the host can keep its copy under it.
     std::uint32_t Id = 0;
 

@@ -87,7 +87,7 @@ void GlRenderer::Passes::DrawScene(const Render::DrawList& list, IGlOverlay* ove
 }
 
 void GlRenderer::Passes::DrawLit(const Render::Batch& batch) {
-    glUseProgram(batch.Water ? _shaders.Water : _shaders.Lit);
+    glUseProgram(batch.Water ? _shaders.Water : batch.CoarseShadows ? _shaders.CoarseLit : _shaders.Lit);
     if (batch.Water) glUniform2f(_waterOffset, batch.TextureOffset.x, batch.TextureOffset.y);
     _painter.Draw(batch);
 }

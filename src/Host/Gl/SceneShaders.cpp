@@ -58,10 +58,17 @@ vec3 InWind(vec3 world) {
 }
 )";
 
+const std::string ShadowSource = R"(
+uniform highp sampler2DShadow uShadowMap;
+float SunAt(vec3 at) { return textureLod(uShadowMap, at, 0.0); }
+)";
+
 const std::string LitVertexSource = R"(
 out vec4 vShaded;
+#ifndef COARSE
 out vec3 vSunlit;
 out vec3 vShadow;
+#endif
 #ifdef WATER
 out vec3 vWorld;
 #endif
@@ -82,38 +89,47 @@ void main() {
     float glow = max(max(aColorAndGlow.a, iRecolorWindGlowHaze.z), iRecolorWindGlowHaze.x * 0.4);
 
     // The sky is brighter on one side, so faces in the shade still differ from each other.
-    float side = dot(normal.xz, vec2(uToSun.z, -uToSun.x));
-    vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.1 * side);
+    float side = dot(normal.xz, vec2(-uToSun.z, uToSun.x));
+    vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.08 * side);
     float facing = max(dot(normal, uToSun.xyz), 0.0);
     vec3 sun = uSun.rgb * facing * (1.35 - 0.5 * facing);
+    // Sunlit ground throws warm light on walls that the sun misses, which keeps a view toward the sun from going grey.
+    ambient += uSun.rgb * 0.27 * (1.0 - abs(normal.y)) * (1.0 - facing);
 
     float beyond = max(distance(world, uEyeAndTime.xyz) - uHazeRange.x, 0.0);
     float haze = (1.0 - exp2(-beyond * uHazeRange.y)) * iRecolorWindGlowHaze.w;
     vec3 air = mix(uHaze.rgb, uSky.rgb, 0.3 * (1.0 - haze * haze));
     vShaded = vec4(mix(albedo * mix(ambient, vec3(1.0), glow), air, haze), 1.0) * iColor.a;
-    vSunlit = albedo * sun * (1.0 - glow) * (1.0 - haze) * iColor.a;
+    vec3 sunlit = albedo * sun * (1.0 - glow) * (1.0 - haze) * iColor.a;
     // Shadows are cast at rest, so they are looked up at rest too; and off the surface, or it would shade itself.
-    vShadow = (uWorldToShadow * vec4(world + normal * 0.07, 1.0)).xyz;
+    vec3 shadow = (uWorldToShadow * vec4(world + normal * 0.07, 1.0)).xyz;
+#ifdef COARSE
+    vShaded.rgb += sunlit * SunAt(shadow - vec3(0.0, 0.0, 0.0008));
+#else
+    vSunlit = sunlit;
+    vShadow = shadow;
+#endif
 #ifdef WATER
     vWorld = world;
 #endif
     gl_Position = uViewProjection * vec4(InWind(world), 1.0);
 })";
 
-const std::string LitPixelSource = R"(
-uniform highp sampler2DShadow uShadowMap;
+const std::string LitPixelSource = ShadowSource + R"(
 in vec4 vShaded;
 in vec3 vSunlit;
 in vec3 vShadow;
 out vec4 oColor;
 
-float Tap(float x, float y) { return texture(uShadowMap, vShadow + vec3(x, y, 0.0) / 2048.0); }
+float Tap(float x, float y) { return SunAt(vShadow + vec3(x, y, 0.0) / 2048.0); }
 
 vec4 Lit() {
-    float sun = (Tap(-0.9, -0.3) + Tap(0.3, -0.9) + Tap(0.9, 0.3) + Tap(-0.3, 0.9)) * 0.25;
+    float sun = (Tap(-0.82, -0.22) + Tap(0.6, -0.6) + Tap(0.22, 0.82)) / 3.0;
     return vShaded + vec4(vSunlit * sun, 0.0);
 }
 )";
+
+const std::string PlainPixelSource = "in vec4 vShaded; out vec4 oColor; void main() { oColor = vShaded; }";
 
 const std::string WaterPixelSource = R"(
 uniform vec2 uOffset;
@@ -166,9 +182,9 @@ void main() {
 const std::string LineVertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
-out vec4 vColor;
+out vec4 vShaded;
 void main() {
-    vColor = vec4(aColor.rgb, 1.0) * aColor.a;
+    vShaded = vec4(aColor.rgb, 1.0) * aColor.a;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 })";
 
@@ -186,12 +202,13 @@ Vec4 ToVector(const Color& color) { return {color.R, color.G, color.B, color.A};
 
 SceneShaders::SceneShaders()
     : Lit(LinkForScene(PlacedVertexSource + LitVertexSource, LitPixelSource + "void main() { oColor = Lit(); }")),
+      CoarseLit(LinkForScene("#define COARSE\n" + ShadowSource + PlacedVertexSource + LitVertexSource, PlainPixelSource)),
       Water(LinkForScene("#define WATER\n" + PlacedVertexSource + LitVertexSource, LitPixelSource + WaterPixelSource)),
       Depth(LinkForScene(PlacedVertexSource + DepthVertexSource, "void main() {}")),
       Silhouette(LinkForScene(PlacedVertexSource + SilhouetteVertexSource,
                               "uniform vec4 uColor; out vec4 oColor; void main() { oColor = uColor; }")),
       Sky(LinkForScene(SkyVertexSource, SkyPixelSource)),
-      Lines(LinkForScene(LineVertexSource, "in vec4 vColor; out vec4 oColor; void main() { oColor = vColor; }")) {}
+      Lines(LinkForScene(LineVertexSource, PlainPixelSource)) {}
 
 void SceneShaders::SetView(const View& view, const Render::Lighting& lighting) {
     const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));

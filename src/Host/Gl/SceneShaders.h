@@ -27,6 +27,8 @@ public:
     void SetView(const View& view, const Render::Lighting& lighting);
 
     const GlProgram Lit;
+    /// The same, with the shadows looked up at the vertices, so that a pixel costs next to nothing.
+    const GlProgram CoarseLit;
     /// Takes `uOffset`, the texture offset.
     const GlProgram Water;
     const GlProgram Depth;

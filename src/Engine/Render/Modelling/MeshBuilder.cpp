@@ -63,7 +63,8 @@ Faces BuildPainted(const ModelPart& part, const Style& style, RandomSource& rand
         for (Corner& corner : face.Corners()) corner.Rgb = rgb;
     }
     if (part.Top) FadeToTop(faces, style.Resolve(*part.Top));
-    if (primitive && !(part.Smooth && !part.Tone)) {
+    // Tones would show the facets of what is meant to look round or flat.
+    if (primitive && (part.Tone || !(part.Smooth || part.Disc))) {
         for (Face& face : faces) Shade(face, random.Range(-1.0f, 1.0f) * style.Tone);
     }
     return faces;
@@ -141,6 +142,16 @@ Vertex ToVertex(const Corner& corner, Vec3 faceNormal, float glow) {
             ToByte(glow)};
 }
 
+float MeanFaceArea(const Faces& faces) {
+    float total = 0, weighted = 0;
+    for (const Face& face : faces) {
+        const float area = glm::length(face.AreaNormal()) / 2;
+        total += area;
+        weighted += area * area;
+    }
+    return total > 0 ? weighted / total : 0;
+}
+
 /// Hashes and compares a vertex by its bytes, of which none is padding.
 struct VertexBytes {
     static_assert(sizeof(Vertex) == 20);
@@ -153,7 +164,7 @@ struct VertexBytes {
 
 Mesh Weld(const Faces& faces) {
     static std::uint32_t lastId = 0;
-    Mesh mesh{{}, {}, BoundsOf(faces), ++lastId};
+    Mesh mesh{{}, {}, BoundsOf(faces), MeanFaceArea(faces), ++lastId};
     std::unordered_map<Vertex, std::uint32_t, VertexBytes, VertexBytes> known;
     for (const Face& face : faces) {
         const Vec3 normal = Math::Normalized(face.AreaNormal() * 1e4f);
