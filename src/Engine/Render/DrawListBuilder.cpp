@@ -25,8 +25,8 @@ constexpr double WindPeriod = 200 * 3.14159265358979;
 bool LooksSmall(float faceArea, float distance) { return std::sqrt(faceArea) < std::max(0.2f, distance * 0.05f); }
 
 auto BatchKey(const Batch& batch) {
-    return std::tuple(batch.Mesh->Id, batch.Water, batch.CoarseShadows, batch.Mirrored, batch.Ghost, batch.TextureOffset.x,
-                      batch.TextureOffset.y);
+    return std::tuple(batch.Mesh->Id, batch.Water, batch.CoarseShadows, batch.Mirrored, batch.Ghost,
+                      batch.TextureOffset.x, batch.TextureOffset.y);
 }
 
 template <class T>

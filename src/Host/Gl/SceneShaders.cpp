@@ -202,13 +202,13 @@ Vec4 ToVector(const Color& color) { return {color.R, color.G, color.B, color.A};
 
 SceneShaders::SceneShaders()
     : Lit(LinkForScene(PlacedVertexSource + LitVertexSource, LitPixelSource + "void main() { oColor = Lit(); }")),
-      CoarseLit(LinkForScene("#define COARSE\n" + ShadowSource + PlacedVertexSource + LitVertexSource, PlainPixelSource)),
+      CoarseLit(
+          LinkForScene("#define COARSE\n" + ShadowSource + PlacedVertexSource + LitVertexSource, PlainPixelSource)),
       Water(LinkForScene("#define WATER\n" + PlacedVertexSource + LitVertexSource, LitPixelSource + WaterPixelSource)),
       Depth(LinkForScene(PlacedVertexSource + DepthVertexSource, "void main() {}")),
       Silhouette(LinkForScene(PlacedVertexSource + SilhouetteVertexSource,
                               "uniform vec4 uColor; out vec4 oColor; void main() { oColor = uColor; }")),
-      Sky(LinkForScene(SkyVertexSource, SkyPixelSource)),
-      Lines(LinkForScene(LineVertexSource, PlainPixelSource)) {}
+      Sky(LinkForScene(SkyVertexSource, SkyPixelSource)), Lines(LinkForScene(LineVertexSource, PlainPixelSource)) {}
 
 void SceneShaders::SetView(const View& view, const Render::Lighting& lighting) {
     const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));

@@ -78,6 +78,12 @@ void Deform(Faces& faces, const ModelPart& part, RandomSource& random) {
     if (part.Smooth) Smooth(faces);
 }
 
+void TurnNormalsUp(Faces& faces) {
+    for (Face& face : faces) {
+        for (Corner& corner : face.Corners()) corner.Normal = Axis::Up;
+    }
+}
+
 void AddMirrorImages(Faces& faces, std::string_view axes) {
     for (const char axis : axes) {
         Vec3 flip{1};
@@ -104,6 +110,7 @@ Faces BuildPart(const ModelPart& part, const Style& outer, std::uint64_t seed) {
         Append(faces, copy);
     }
     AddMirrorImages(faces, part.Mirror);
+    if (part.LitFromAbove) TurnNormalsUp(faces);
     return faces;
 }
 

@@ -59,6 +59,7 @@ void ModelPart::Fields(FieldVisitor& field) {
     field("Bend", Bend);
     field("Jitter", Jitter);
     field("Smooth", Smooth);
+    field("LitFromAbove", LitFromAbove);
     field("Scale", Scale);
     field("Turn", Turn);
     field("At", At);

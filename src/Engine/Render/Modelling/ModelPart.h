@@ -51,6 +51,7 @@ struct ModelPart {
     float Bend = 0;
     float Jitter = 0;
     bool Smooth = false;
+    bool LitFromAbove = false;
     Vec3 Scale{1};
     Quat Turn;
     Vec3 At;
