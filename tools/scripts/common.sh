@@ -34,6 +34,5 @@ build() {
 # Leaves the page's static files in build/web/.
 build_page() {
     install_packages build phone
-    "$root/tools/scripts/fetch-bullet.sh"
     build page
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Puts Debian's source of Bullet in the user's cache folder, for the page to be built with. The machine's own package
+# Puts Debian's source of Bullet in the user's cache folder, for the page, and prints where. The machine's own package
 # sources are used through a private copy that asks for source packages, so nothing on the system changes.
 set -euo pipefail
 shopt -s nullglob
 
 home=${XDG_CACHE_HOME:-$HOME/.cache}/furrow/bullet
+echo "$home"
 [[ -f $home/src/btBulletDynamicsAll.cpp ]] && exit 0
 
 echo "== Fetching Bullet's source package into $home" >&2

@@ -1,0 +1,257 @@
+// The browser's half of the host: loading, the screen, fingers, storage and the page's life. Page.cpp is the other.
+"use strict";
+
+const ANOTHER_TAB = "Your farm is open in another tab. Play there, or close it and reload this one.";
+const element = (id) => document.getElementById(id);
+const canvas = element("game");
+
+/** The compiled game's module, whose `host` member is what the game calls. */
+const game = {};
+let stopped = false;
+
+function showMessage(text) {
+    element("message").textContent = text;
+    element("bar").hidden = true;
+    element("cover").hidden = false;
+}
+
+/** Ends the game for this page, without a save. */
+function stop(reason) {
+    if (stopped) return;
+    stopped = true;
+    showMessage(reason);
+}
+
+/** Listens for as long as the game runs. */
+function on(target, type, listener) {
+    target.addEventListener(type, (event) => stopped || listener(event), {passive: false});
+}
+
+// The screen
+
+/** Runs before each frame, since turning a phone right round moves its notch and raises no event. */
+function measure() {
+    const ratio = devicePixelRatio;
+    const all = canvas.getBoundingClientRect();
+    const safe = element("safe-area").getBoundingClientRect();
+    const [width, height] = [all.width, all.height].map((length) => Math.max(1, Math.round(length * ratio)));
+    // Setting a canvas's size clears it, even to the same size.
+    if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, {width, height});
+    const insets = [safe.left - all.left, all.bottom - safe.bottom, all.right - safe.right, safe.top - all.top];
+    game._PageScreen(width, height, ratio, ...insets.map((inset) => inset * ratio));
+}
+
+function refresh(milliseconds) {
+    if (stopped) return;
+    measure();
+    game._PageRefresh(milliseconds / 1000);
+    requestAnimationFrame(refresh);
+}
+
+let wakeLock = null;
+
+/** The browser drops the lock when the page is hidden, and may refuse it until a touch, or always. */
+async function keepAwake() {
+    if (wakeLock || document.hidden || !navigator.wakeLock || !game._PageStaysAwake()) return;
+    wakeLock = navigator.wakeLock.request("screen");
+    try {
+        (await wakeLock).onrelease = () => (wakeLock = null);
+    } catch {
+        wakeLock = null;
+    }
+}
+
+// Fingers and keys
+
+function listenToPlayer() {
+    // In the order of PointerPhase.
+    ["pointerdown", "pointermove", "pointerup", "pointercancel"].forEach((type, phase) => on(canvas, type, (event) => {
+        if (type === "pointerdown") {
+            if (event.button !== 0) return;
+            canvas.setPointerCapture(event.pointerId);
+        }
+        if (type === "pointermove" && event.buttons === 0) return;
+        const {left, bottom} = canvas.getBoundingClientRect();
+        const [x, y] = [event.clientX - left, bottom - event.clientY].map((length) => length * devicePixelRatio);
+        game._PagePointer(event.pointerId, phase, x, y);
+    }));
+
+    for (const type of ["keydown", "keyup"]) on(window, type, (event) => {
+        const down = type === "keydown";
+        if (down && (event.ctrlKey || event.metaKey || event.altKey)) return;
+        const name = event.code.replace(/^(Key|Arrow)/, "");
+        if (game.ccall("PageKey", "boolean", ["string", "boolean"], [name, down])) event.preventDefault();
+    });
+
+    // Some browsers zoom, or offer to select, whatever the style sheet says.
+    for (const type of ["contextmenu", "gesturestart", "touchstart", "wheel"]) {
+        on(canvas, type, (event) => event.cancelable && event.preventDefault());
+    }
+
+    // A finger counts as a touch, for sound, when it lifts.
+    for (const type of ["pointerup", "keydown"]) on(window, type, () => {
+        if (navigator.userActivation?.hasBeenActive === false) return;
+        game._PageStartSound();
+        keepAwake();
+    });
+}
+
+// The page's life
+
+function listenToBrowser() {
+    on(window, "focus", () => game._PageFocused(true));
+    on(window, "blur", () => game._PageFocused(false));
+    const followVisibility = () => {
+        game._PageFocused(!document.hidden);
+        game._PageHidden(document.hidden);
+        keepAwake();
+    };
+    on(document, "visibilitychange", followVisibility);
+    followVisibility();
+
+    on(window, "pagehide", () => {
+        game._PageQuit();
+        stop("See you soon.");
+    });
+    on(window, "storage", () => storage.wasChangedElsewhere() && stop(ANOTHER_TAB));
+
+    on(canvas, "webglcontextlost", (event) => {
+        // Without this the browser would never give the context back.
+        event.preventDefault();
+        game._PageContextLost(true);
+        showMessage("The browser has taken the picture away for now. If it does not come back, reload: your farm is kept.");
+    });
+    on(canvas, "webglcontextrestored", () => {
+        game._PageContextLost(false);
+        element("cover").hidden = true;
+    });
+}
+
+// Storage
+
+const storage = {
+    /** Every entry as this tab last read or wrote it; null when storage was refused. */
+    known: null,
+    /** The keys that this tab has written or is writing. */
+    written: new Set(),
+
+    read() {
+        try {
+            const keys = Array.from({length: localStorage.length}, (_, index) => localStorage.key(index));
+            this.known = new Map(keys.map((key) => [key, localStorage.getItem(key)]));
+        } catch (refusal) {
+            console.warn(`The farm cannot be kept in this browser: ${refusal.message}`);
+        }
+        // Half a surrogate pair, which another page at this address may have stored, has no UTF-8.
+        const mend = (text) => new TextDecoder().decode(new TextEncoder().encode(text));
+        return JSON.stringify(Object.fromEntries([...this.known ?? []].map((entry) => entry.map(mend))));
+    },
+
+    wasChangedElsewhere() {
+        return [...this.written].some((key) => {
+            const stored = localStorage.getItem(key);
+            return stored !== null && stored !== this.known.get(key);
+        });
+    },
+
+    /** Writes all of the entries or none, and returns the reason if it was none. */
+    write(json) {
+        if (!this.known) return "the browser refuses storage";
+        const entries = Object.entries(JSON.parse(json));
+        const before = [];
+        try {
+            for (const [key] of entries) this.written.add(key);
+            if (this.wasChangedElsewhere()) {
+                stop(ANOTHER_TAB);
+                return "another tab has saved since this one loaded";
+            }
+            for (const [key, value] of entries) {
+                const old = localStorage.getItem(key);
+                localStorage.setItem(key, value);
+                before.unshift([key, old]);
+            }
+        } catch (refusal) {
+            for (const [key, old] of before) old === null ? localStorage.removeItem(key) : localStorage.setItem(key, old);
+            return refusal.message;
+        }
+        for (const [key, value] of entries) this.known.set(key, value);
+    },
+};
+
+/**
+ * Whether this is the only tab with the game, which it then stays. Browsers lend locks only to https and loopback
+ * pages; elsewhere both tabs start, and `storage` stops the one whose farm has become the older.
+ */
+function claimFarm() {
+    if (!navigator.locks) return true;
+    return new Promise((resolve) => {
+        // After a reload, the page before may take a moment to let go.
+        const waiting = new AbortController();
+        setTimeout(() => waiting.abort(), 2000);
+        const holdForEver = () => new Promise(() => resolve(true));
+        navigator.locks.request("furrow", {signal: waiting.signal}, holdForEver)
+            .catch((refusal) => resolve(refusal.name !== "AbortError"));
+    });
+}
+
+// Loading
+
+async function download(names) {
+    const responses = await Promise.all(names.map((name) => fetch(name)));
+    const missing = responses.find((response) => !response.ok);
+    if (missing) throw new Error(`${missing.url} is not there`);
+    const total = responses.reduce((sum, response) => sum + Number(response.headers.get("Content-Length")), 0);
+    let received = 0;
+    return Promise.all(responses.map(async (response) => {
+        const chunks = [];
+        const reader = response.body.getReader();
+        for (let chunk; !(chunk = await reader.read()).done;) {
+            chunks.push(chunk.value);
+            received += chunk.value.length;
+            // A server that compresses announces less than arrives, or nothing.
+            element("progress").style.width = `${Math.min(100, 100 * received / (total || 5e6))}%`;
+        }
+        return new Blob(chunks);
+    }));
+}
+
+function hasWebGl2() {
+    const context = document.createElement("canvas").getContext("webgl2");
+    context?.getExtension("WEBGL_lose_context")?.loseContext();
+    return context !== null;
+}
+
+async function load() {
+    if (!hasWebGl2()) return stop("Furrow needs WebGL 2, which this browser does not offer.");
+    if (!await claimFarm()) return stop(ANOTHER_TAB);
+    const [program, content] = await download(["furrow.wasm", "content.json"]);
+    const contentText = await content.text();
+    game.wasmBinary = await program.arrayBuffer();
+    game.host = {
+        info: console.info,
+        warn: console.warn,
+        error: console.error,
+        content: () => contentText,
+        readStore: () => storage.read(),
+        writeStore: (json) => storage.write(json),
+        measure,
+        stop,
+        started() {
+            listenToPlayer();
+            listenToBrowser();
+            requestAnimationFrame((milliseconds) => {
+                element("cover").hidden = !stopped;
+                refresh(milliseconds);
+            });
+        },
+    };
+    await startFurrow(game);
+}
+
+// A page that comes back from the browser's history has already quit.
+addEventListener("pageshow", (event) => event.persisted && location.reload());
+addEventListener("error", () => stop("Furrow has stopped by mistake. Reload to go on from the last save."));
+load().catch((failure) => {
+    console.error(failure);
+    stop(`Furrow could not start: ${failure.message ?? failure}`);
+});
