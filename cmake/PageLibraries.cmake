@@ -1,5 +1,5 @@
 # The page compiles its libraries itself, from Debian's headers and Bullet's source package.
-string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions -fcoroutines-ts")
+string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions -fcoroutines-ts -Wno-deprecated-experimental-coroutine")
 
 # Emscripten must not see the machine's C library, so it gets links to just these.
 set(headers ${CMAKE_BINARY_DIR}/include)
