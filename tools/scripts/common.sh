@@ -1,7 +1,7 @@
 # What ./play and ./check share. Sourced, with $root set to the top of the repository.
 
 say() { printf '== %s\n' "$*" >&2; }
-fail() { printf '%s\n' "$*" >&2; exit 1; }
+jobs_at_once() { echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; }
 
 # Installs whatever is missing from the named groups of packages.txt.
 install_packages() {
@@ -28,7 +28,7 @@ build() {
     if [[ ! -f $folder/build.ninja || $root/CMakePresets.json -nt $folder/build.ninja ]]; then
         cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
     fi
-    cmake --build "$folder" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${2:+--target "$2"} >&2
+    cmake --build "$folder" --parallel "$(jobs_at_once)" ${2:+--target "$2"} >&2
 }
 
 # Leaves the page's static files in build/web/.
