@@ -80,7 +80,8 @@ void RunSteps(SdlWindow& window, Runtime& runtime, std::deque<WindowStep> steps)
             steps.pop_front();
         }
     });
-    EXPECT_TRUE(steps.empty()) << "Nothing came of: " << steps.front().Name;
+    EXPECT_TRUE(steps.empty()) << "Nothing came of: " << steps.front().Name << "\n"
+                               << (command ? command->Output() : "");
 }
 
 bool ShowsSkyOverGrass(Vec2Int size) {
@@ -109,11 +110,14 @@ TEST_F(SlowWindowTest, TheYardAnswersARealPointerAndKeysAndSleepsWhileHidden) {
 
     RunSteps(window, runtime,
              {{"a click", [] { return OnWindow(MouseTo("Bell") + "click 1"); }, [&] { return rings == 1; }},
-              {"a key", [] { return OnWindow("windowfocus --sync") + " sleep 0.2 key --window 0 e"; }, [&] { return rings == 2; }},
+              {"a key", [] { return OnWindow("windowfocus --sync") + " sleep 0.2 key --window 0 e"; },
+               [&] { return rings == 2; }},
               {"a drag", [&] { return OnWindow(MouseTo("Rows/tomato") + dragUp); },
                [&] { return list.VerticalNormalizedPosition() < 0.95f; }},
-              {"a new size", [] { return OnWindow("windowsize 500 300"); },
-               [&] { return runtime.Screen.Size == Vec2Int(500, 300) && ShowsSkyOverGrass({500, 300}); }},
+              {"a new size", [] { return OnWindow("windowsize %1 500 300"); },
+               [&] {
+                   return runtime.Screen.Size == Vec2Int(500, 300) && ShowsSkyOverGrass({500, 300});
+               }},
               {"a click after that", [] { return OnWindow(MouseTo("Bell") + "click 1"); }, [&] { return rings == 3; }},
               {"hiding", [] { return OnWindow("windowunmap --sync sleep 3 windowmap"); },
                [&] { return busyWhileHidden.has_value(); }}});

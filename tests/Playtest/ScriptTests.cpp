@@ -46,8 +46,8 @@ TEST_F(ScriptTest, ATapScrollsItsListAndTouchesNothingElse) {
 TEST_F(ScriptTest, ACommandThatAPlayerCouldNotCarryOutFailsWithItsLineAndTheReason) {
     const auto expectFailure = [&](const std::string& command, const char* reason) {
         EXPECT_THAT([&] { Play("\n" + command); },
-                    testing::ThrowsMessage<Playtest::Failure>(testing::AllOf(HasSubstr("line 2: " + command),
-                                                                             HasSubstr(reason), HasSubstr("\"Ring\""))));
+                    testing::ThrowsMessage<Playtest::Failure>(
+                        testing::AllOf(HasSubstr("line 2: " + command), HasSubstr(reason), HasSubstr("\"Ring\""))));
     };
     expectFailure("tap carrot/Picked", "is hidden");
     expectFailure("within 0.5 expect-text Turnip", "no text has");

@@ -29,7 +29,9 @@ void OpenWebGlContext() {
 
 void StartInPage(const std::function<void()>& start) {
     static const Log::Listener console([](Log::Level level, std::string_view message) {
-        Browser::Call(level == Log::Level::Error ? "error" : level == Log::Level::Warning ? "warn" : "info",
+        Browser::Call(level == Log::Level::Error     ? "error"
+                      : level == Log::Level::Warning ? "warn"
+                                                     : "info",
                       std::string(message));
     });
     try {
