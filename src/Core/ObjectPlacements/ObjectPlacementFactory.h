@@ -10,6 +10,7 @@ namespace Furrow {
 
 class AssetProvider;
 class CoreFactory;
+class EntityRegistryService;
 class IPlaceableObjectConfig;
 class PlacementHologramComponent;
 struct GridObjectState;
@@ -18,7 +19,8 @@ struct PrefabData;
 /// Makes placed objects and their holograms.
 class ObjectPlacementFactory {
 public:
-    ObjectPlacementFactory(AssetProvider& assets, CoreFactory& factory) : _assets(assets), _factory(factory) {}
+    ObjectPlacementFactory(AssetProvider& assets, CoreFactory& factory, EntityRegistryService& registry)
+ : _assets(assets), _factory(factory), _registry(registry) {}
 
     // The object records its own footprint. Entering it in the grid's state is the caller's business.
     PackedEntity Create(const IPlaceableObjectConfig& config, const std::string& guidId, PackedEntity gridEntity,
@@ -29,6 +31,7 @@ public:
     /// The object itself, with states that are never saved.
     PackedEntity CreateAsHologram(const IPlaceableObjectConfig& config, Vec3 position, Quat rotation);
     PackedEntity CreateHologram(Prefab<PlacementHologramComponent> prefab, Vec3 position, Quat rotation);
+    void DestroyHologram(PackedEntity hologram);
 
     /// Static, since the grid initializer calls it and this factory stands on the initializers.
     static void ConnectObjectWithGrid(PackedEntity objectEntity, PackedEntity gridEntity);
@@ -40,6 +43,7 @@ private:
 
     AssetProvider& _assets;
     CoreFactory& _factory;
+    EntityRegistryService& _registry;
 };
 
 } // namespace Furrow

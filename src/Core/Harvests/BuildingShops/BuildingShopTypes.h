@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Furrow {
+
+class TypeRegistry;
+
+void RegisterBuildingShopTypes(TypeRegistry& types);
+
+} // namespace Furrow

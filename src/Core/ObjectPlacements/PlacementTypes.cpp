@@ -1,0 +1,20 @@
+#include "Core/ObjectPlacements/PlacementTypes.h"
+
+#include "Core/ObjectPlacements/AdaptedViews/AdaptedPlacementView.h"
+#include "Core/ObjectPlacements/GridCellHighlight.h"
+#include "Core/ObjectPlacements/Hud/PlaceObjectHud.h"
+#include "Core/ObjectPlacements/ObjectPlacementsConfig.h"
+#include "Core/ObjectPlacements/PlaceObjectModeZone.h"
+#include "Core/ObjectPlacements/PlaceableObject.h"
+#include "Core/ObjectPlacements/PlacementHologram.h"
+#include "Engine/Content/TypeRegistry.h"
+
+namespace Furrow {
+
+void RegisterPlacementTypes(TypeRegistry& types) {
+    types.Add<ObjectPlacementsConfig, PlaceableObjectComponent, PlacementHologramComponent,
+              PlacementHologramViewComponent, PlaceObjectModeZoneComponent, GridCellHighlight,
+              AdaptedPlacementViewComponent, PlaceObjectHud>();
+}
+
+} // namespace Furrow

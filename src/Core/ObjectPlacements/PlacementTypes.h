@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Furrow {
+
+class TypeRegistry;
+
+void RegisterPlacementTypes(TypeRegistry& types);
+
+} // namespace Furrow
