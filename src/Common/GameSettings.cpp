@@ -14,6 +14,7 @@
 #include "Core/Interactions/InteractTriggersConfig.h"
 #include "Core/Inventories/Levels/LevelsConfig.h"
 #include "Core/Loot/LootsSettings.h"
+#include "Core/ObjectPlacements/ObjectPlacementsConfig.h"
 #include "Engine/Content/Fields.h"
 
 namespace Furrow {
@@ -33,6 +34,7 @@ void GameSettings::Fields(FieldVisitor& field) {
     field("PrefabsConfig", PrefabsConfig);
 
     field("CharacterConfig", CharacterConfig);
+    field("ObjectPlacementsConfig", ObjectPlacementsConfig);
     field("InteractTriggersConfig", InteractTriggersConfig);
     field("TargetFrameRate", TargetFrameRate);
     field("ScreenResolutionPercent", ScreenResolutionPercent);

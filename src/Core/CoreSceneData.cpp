@@ -1,5 +1,6 @@
 #include "Core/CoreSceneData.h"
 
+#include "Core/AI/AIPatrolling.h"
 #include "Engine/Content/Fields.h"
 #include "Engine/Render/Environment.h"
 
@@ -9,6 +10,7 @@ void CoreSceneData::Fields(FieldVisitor& field) {
     SceneData::Fields(field);
     field("Light", _light);
     field("SpawnCharacterDummy", _spawnCharacterDummy);
+    field("CharacterBasePatrolZone", _characterBasePatrolZone);
     field("SceneTutorialElementsData", _sceneTutorialElementsData);
 }
 

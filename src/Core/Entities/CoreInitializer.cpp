@@ -1,5 +1,6 @@
 #include "Core/Entities/CoreInitializer.h"
 
+#include "Core/AI/AILoaders.h"
 #include "Core/Common/LifeTimeStateHolder.h"
 #include "Core/Entities/EntityStateHolder.h"
 #include "Core/Harvests/ProductStands/ProductStandLoader.h"
@@ -22,11 +23,13 @@ void CoreEntityLoader::Run() {
 
 void CoreInitializer::Initialize(PackedEntity entity) {
     _container.Resolve<LifeTimeStateHolderInitializer>().TryInitialize(entity);
+    _container.Resolve<AIInitializer>().Initialize(entity);
     Run<ProductStandInitializer>(entity);
 }
 
 void CoreEntityLoader::Load() {
     Run<LifeTimeStateHolderLoader>();
+    Run<AILoader>();
     Run<ProductStandLoader>();
 }
 

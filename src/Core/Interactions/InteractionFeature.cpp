@@ -5,6 +5,7 @@
 #include "Core/Harvests/ProductStands/AddProductToStandTargetSystem.h"
 #include "Core/Harvests/ProductStands/CollectProductStandProfitTargetSystem.h"
 #include "Core/Harvests/SeedShops/SeedShopTargetSystem.h"
+#include "Core/Harvests/BuildingShops/BuildingShopTargetSystem.h"
 #include "Core/Interactions/Hud/CrosshairSystem.h"
 #include "Core/Interactions/Hud/InteractTargetInformationPanel.h"
 #include "Core/Interactions/Hud/KeyedInteractButtons.h"
@@ -13,6 +14,7 @@
 #include "Core/Interactions/Searching/SearchTargetSystems.h"
 #include "Core/Interactions/Tools/ToolFeature.h"
 #include "Core/Interactions/Triggers/InteractTriggerHolderInitSystem.h"
+#include "Core/ObjectPlacements/PlaceableObjectTargetSystem.h"
 
 namespace Furrow {
 
@@ -30,6 +32,8 @@ InteractionFeature::InteractionFeature(ISystemFactory& factory) {
     systems.Add<AddProductToStandTargetSystem>();
     systems.Add<CollectProductStandProfitTargetSystem>();
     systems.Add<SeedShopTargetSystem>();
+    systems.Add<BuildingShopTargetSystem>();
+    systems.Add<PlaceableObjectTargetSystem>();
 
     systems.Add<ToolFeature>();
     systems.Add<InteractButtonSystem>();

@@ -1,7 +1,6 @@
 #include "Core/ObjectPlacements/ObjectPlacementGridViewSystem.h"
 
 #include "Common/Utils/Helper.h"
-#include "Core/ObjectPlacements/GridCellHighlight.h"
 #include "Core/ObjectPlacements/Grids/Grid.h"
 #include "Core/ObjectPlacements/ObjectPlacementsConfig.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"

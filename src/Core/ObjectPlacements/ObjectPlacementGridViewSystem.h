@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Common/Pools/Pool.h"
+#include "Core/ObjectPlacements/GridCellHighlight.h"
 #include "Core/ObjectPlacements/ObjectPlacementMode.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/System.h"
@@ -10,7 +11,6 @@
 namespace Furrow {
 
 class AssetProvider;
-class GridCellHighlight;
 struct Grid;
 
 /// Lights the free cells under the hologram, and more faintly the two rings around it.

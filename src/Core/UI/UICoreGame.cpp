@@ -23,6 +23,8 @@ void UICoreGame::Fields(FieldVisitor& field) {
     field("MainInteractButton", _mainInteractButton);
     field("InteractActionButtonsHud", _interactActionButtonsHud);
     field("Crosshair", _crosshair);
+    field("PlaceObjectHud", _placeObjectHud);
+    field("OpenBuildingShopWindowButton", _openBuildingShopWindowButton);
     field("DropCarryableObjectButton", _dropCarryableObjectButton);
     field("CarrierInformationPanel", _carrierInformationPanel);
     field("LevelHud", _levelHud);

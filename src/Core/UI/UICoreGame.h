@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/UI/UIComponent.h"
+#include "Core/Harvests/BuildingShops/OpenBuildingShopWindowButton.h"
 #include "Core/Input/IMovementControlInputElementsHolder.h"
 #include "Core/Interactions/Carrying/CarrierInformationPanel.h"
 #include "Core/Interactions/Carrying/DropCarryableObjectButton.h"
@@ -9,6 +10,7 @@
 #include "Core/Inventories/Bag/OpenInventoryBagWindowButton.h"
 #include "Core/Inventories/Levels/LevelHud.h"
 #include "Core/Inventories/Notifications/InventoryNotificationsHud.h"
+#include "Core/ObjectPlacements/Hud/PlaceObjectHud.h"
 
 namespace Furrow {
 
@@ -22,6 +24,8 @@ class UICoreGame final : public UIComponent,
                          public IInteractionsInputElementsHolder,
                          public IInteractActionButtonsHudHolder,
                          public ICrosshairHolder,
+public IPlaceObjectHudHolder,
+public IOpenBuildingShopWindowButtonHolder,
                          public IDropCarryableObjectButtonHolder,
                          public ICarrierInformationPanelHolder,
                          public ILevelHudHolder,
@@ -35,6 +39,8 @@ public:
     Furrow::MainInteractButton* MainInteractButton() const override { return _mainInteractButton; }
     Furrow::InteractActionButtonsHud* InteractActionButtonsHud() const override { return _interactActionButtonsHud; }
     Furrow::Crosshair* Crosshair() const override { return _crosshair; }
+    Furrow::PlaceObjectHud* PlaceObjectHud() const override { return _placeObjectHud; }
+    Furrow::OpenBuildingShopWindowButton* OpenBuildingShopWindowButton() const override { return _openBuildingShopWindowButton; }
     Furrow::DropCarryableObjectButton* DropCarryableObjectButton() const override { return _dropCarryableObjectButton; }
     Furrow::CarrierInformationPanel* CarrierInformationPanel() const override { return _carrierInformationPanel; }
     Furrow::LevelHud* LevelHud() const override { return _levelHud; }
@@ -54,6 +60,8 @@ private:
     Ref<Furrow::MainInteractButton> _mainInteractButton;
     Ref<Furrow::InteractActionButtonsHud> _interactActionButtonsHud;
     Ref<Furrow::Crosshair> _crosshair;
+    Ref<Furrow::PlaceObjectHud> _placeObjectHud;
+    Ref<Furrow::OpenBuildingShopWindowButton> _openBuildingShopWindowButton;
     Ref<Furrow::DropCarryableObjectButton> _dropCarryableObjectButton;
     Ref<Furrow::CarrierInformationPanel> _carrierInformationPanel;
     Ref<Furrow::LevelHud> _levelHud;

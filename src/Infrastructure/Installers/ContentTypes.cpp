@@ -1,9 +1,12 @@
 #include "Infrastructure/Installers/ContentTypes.h"
 
+#include "Core/AI/AIFeature.h"
 #include "Core/Characters/CharacterTypes.h"
+#include "Core/Harvests/BuildingShops/BuildingShopTypes.h"
 #include "Core/Harvests/MarketTypes.h"
 #include "Core/Interactions/InteractionTypes.h"
 #include "Core/Inventories/EconomyTypes.h"
+#include "Core/ObjectPlacements/PlacementTypes.h"
 #include "Engine/Application/EngineTypes.h"
 #include "Infrastructure/Installers/FoundationTypes.h"
 #include "Infrastructure/Installers/PresentationTypes.h"
@@ -24,6 +27,9 @@ TypeRegistry ContentTypes() {
 
     // The player, walkers and placement.
     RegisterCharacterTypes(types);
+    RegisterAITypes(types);
+    RegisterPlacementTypes(types);
+    RegisterBuildingShopTypes(types);
 
     // Interaction, tools and damage.
     RegisterInteractionTypes(types);

@@ -11,6 +11,7 @@
 #include "Common/StateMachines/StateFactory.h"
 #include "Common/UI/Tooltips/TooltipsHudService.h"
 #include "Common/UI/UIMainService.h"
+#include "Core/AI/AILoaders.h"
 #include "Core/Characters/CharacterFactory.h"
 #include "Core/Characters/CharacterProvider.h"
 #include "Core/Common/LifeTimeStateHolder.h"
@@ -28,6 +29,8 @@
 #include "Core/Harvests/ProductStands/ProxyProductStandService.h"
 #include "Core/Harvests/SeedShops/SeedShopService.h"
 #include "Core/Harvests/SeedShops/SeedShopWindowService.h"
+#include "Core/Harvests/BuildingShops/BuildingShopWindowService.h"
+#include "Core/Harvests/BuildingShops/OpenBuildingShopWindowButton.h"
 #include "Core/Interactions/Carrying/CarryService.h"
 #include "Core/Interactions/Carrying/DropCarryableObjectButton.h"
 #include "Core/Interactions/Hud/InteractActionButtonsHudService.h"
@@ -45,6 +48,10 @@
 #include "Core/Inventories/Notifications/InventoryNotificationsHudService.h"
 #include "Core/Inventories/Piles/InventoryStackFactory.h"
 #include "Core/Loot/DropsFactory.h"
+#include "Core/ObjectPlacements/Hud/PlaceObjectHudService.h"
+#include "Core/ObjectPlacements/ObjectPlacementFactory.h"
+#include "Core/ObjectPlacements/ObjectPlacementModeService.h"
+#include "Core/ObjectPlacements/ProxyPlaceableObjectService.h"
 #include "Engine/Content/Fields.h"
 #include "Engine/Di/Container.h"
 #include "Infrastructure/Installers/Schedule.h"
@@ -153,7 +160,16 @@ void CoreGameInstaller::BindCharacterServices(Di::Container& container) {
     container.Bind<CharacterFactory>();
 }
 
-void CoreGameInstaller::BindAIServices(Di::Container&) {}
+void CoreGameInstaller::BindAIServices(Di::Container& container) {
+    container.Bind<AIInitializer>();
+    container.Bind<AILoader>();
+    container.Bind<AIBrainInitializer>();
+    container.Bind<AIBrainLoader>();
+    container.Bind<AIPatrollingInitializer>();
+    container.Bind<AIPatrollingLoader>();
+    container.Bind<AIRoamingInitializer>();
+    container.Bind<AIRoamingLoader>();
+}
 
 void CoreGameInstaller::BindInteractionsServices(Di::Container& container) {
     container.Bind<InteractTargetService>();
@@ -166,7 +182,12 @@ void CoreGameInstaller::BindInteractionsServices(Di::Container& container) {
     container.Bind<DropCarryableObjectButtonService>().WithInterfaces();
 }
 
-void CoreGameInstaller::BindObjectPlacementServices(Di::Container&) {}
+void CoreGameInstaller::BindObjectPlacementServices(Di::Container& container) {
+    container.Bind<ObjectPlacementFactory>();
+    container.Bind<ObjectPlacementModeService>();
+    container.Bind<ProxyPlaceableObjectService>();
+    container.Bind<PlaceObjectHudService>().WithInterfaces();
+}
 
 void CoreGameInstaller::BindLootServices(Di::Container& container) { container.Bind<DropsFactory>(); }
 
@@ -182,6 +203,8 @@ void CoreGameInstaller::BindHarvestServices(Di::Container& container) {
     container.Bind<AddProductToStandService>();
     container.Bind<SeedShopService>();
     container.Bind<SeedShopWindowService>().WithInterfaces();
+    container.Bind<BuildingShopWindowService>().WithInterfaces();
+    container.Bind<OpenBuildingShopWindowButtonService>().WithInterfaces();
 }
 
 void CoreGameInstaller::BindMetaServices(Di::Container&) {}

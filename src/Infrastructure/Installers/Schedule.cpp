@@ -13,15 +13,18 @@
 #include "Common/FlightItems/FlightItemFeature.h"
 #include "Common/UI/UIInitSystem.h"
 #include "Common/Views/SetColorMaterial.h"
+#include "Core/AI/AIFeature.h"
 #include "Core/Characters/CharacterMovementSystem.h"
 #include "Core/Characters/CharacterRotationSystems.h"
 #include "Core/Characters/CharacterSavePositionAndRotationSystem.h"
 #include "Core/Characters/SpawnCharacterSystem.h"
 #include "Core/Common/LifeTimeStateHolder.h"
 #include "Core/Entities/EntityStateHolderCheckDestroySystem.h"
+#include "Core/Harvests/BuildingShops/CheckDestroyBuildingShopItemSystem.h"
 #include "Core/Input/InputSystem.h"
 #include "Core/Inventories/InventoryFeature.h"
 #include "Core/Loot/LootFeature.h"
+#include "Core/ObjectPlacements/ObjectPlacementFeature.h"
 #include "Core/UI/UICoreGame.h"
 
 namespace Furrow {
@@ -46,6 +49,7 @@ UpdateSchedule::UpdateSchedule(ISystemFactory& factory, EventsBus& events) {
 
     // What the player and the walkers want.
     systems.Add<InputSystem>();
+    systems.Add<AIFeature>();
 
     // Items on their way.
     systems.Add<LootFeature>();
@@ -53,6 +57,7 @@ UpdateSchedule::UpdateSchedule(ISystemFactory& factory, EventsBus& events) {
     systems.Add<InventoryFeature>();
 
     // Acting on the farm.
+    systems.Add<ObjectPlacementFeature>();
 
     // What goes, and what marks its going.
     systems.Add<DestroyFeature>();
@@ -91,6 +96,7 @@ DestroyFeature::DestroyFeature(ISystemFactory& factory) {
     ProxyFeature systems(*this, factory);
     systems.Add<UnpackChildsBeforeDestroySystem>();
     systems.Add<EntityStateHolderCheckDestroySystem>();
+    systems.Add<CheckDestroyBuildingShopItemSystem>();
     systems.Add<SceneNodeDestroySystem>();
     systems.Add<DestroyEntitySystem>();
 }
