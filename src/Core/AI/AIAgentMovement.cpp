@@ -24,7 +24,8 @@ void AIAgentRotationSystem::Run() {
         const Vec3 direction = target.TargetPoint - movement.AI->Position();
         if (Math::SqrLength(direction) <= 0.001f) continue;
         const float turn = movement.AI->RotationSpeed() * Time::DeltaTime();
-        body.Transform->SetRotation(Math::RotateTowards(body.Transform->Rotation(), Math::LookRotation(direction), turn));
+        body.Transform->SetRotation(
+            Math::RotateTowards(body.Transform->Rotation(), Math::LookRotation(direction), turn));
     }
     for (auto [entity, movement] : _free) movement.AI->SetUpdatesRotation(true);
     for (auto [entity, object, target] : _withoutAgent) {

@@ -38,7 +38,8 @@ enum class AIBehaviourState { Success, Running, Failed };
 /// Something that one walker can do. Every `Play` is followed by one `Stop`.
 class AIBehaviour {
 public:
-    AIBehaviour(const AIBehaviourData& data, Furrow::PackedEntity walker) : PackedEntity(walker), _behaviourData(data) {}
+    AIBehaviour(const AIBehaviourData& data, Furrow::PackedEntity walker)
+        : PackedEntity(walker), _behaviourData(data) {}
     virtual ~AIBehaviour() = default;
 
     const std::vector<std::unique_ptr<AIScorer>>& Scorers() const { return _behaviourData.Scorers; }

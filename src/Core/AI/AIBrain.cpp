@@ -21,7 +21,8 @@ AIBehaviour* FindBestBehaviour(AIBrain& brain) {
     for (const auto& behaviour : brain.Behaviours) {
         if (!behaviour->IsAvailable()) continue;
         behaviour->Score = 0;
-        for (const auto& scorer : behaviour->Scorers()) behaviour->Score += scorer->CalculateScore(behaviour->PackedEntity);
+        for (const auto& scorer : behaviour->Scorers())
+            behaviour->Score += scorer->CalculateScore(behaviour->PackedEntity);
         if (!(behaviour->Score > bestScore)) continue;
         best = behaviour.get();
         bestScore = behaviour->Score;
@@ -53,7 +54,8 @@ void AIBrainSystem::Run() {
     for (auto [entity, brain] : _awake) {
         AdvanceCooldowns(brain, delta);
         SwitchBehaviour(brain, FindBestBehaviour(brain));
-        const bool hasEnded = brain.CurrentBehavior && brain.CurrentBehavior->DoUpdate(delta) != AIBehaviourState::Running;
+        const bool hasEnded =
+            brain.CurrentBehavior && brain.CurrentBehavior->DoUpdate(delta) != AIBehaviourState::Running;
         if (hasEnded) SwitchBehaviour(brain, nullptr);
     }
     for (auto [entity, brain] : _disabled) {

@@ -8,7 +8,8 @@ void AIBrainInitializer::Initialize(PackedEntity entity) const {
     for (const auto& data : brain->BehaviourDatas) {
         AIBehaviour& behaviour = *brain->Behaviours.emplace_back(data->CreateBehaviour(entity));
         for (const auto& scorer : data->Scorers) scorer->SetBehavior(behaviour);
-        if (auto* resting = dynamic_cast<ICooldownAIBehaviour*>(&behaviour)) brain->CooldownBehaviours.push_back(resting);
+        if (auto* resting = dynamic_cast<ICooldownAIBehaviour*>(&behaviour))
+            brain->CooldownBehaviours.push_back(resting);
     }
 }
 
@@ -23,7 +24,8 @@ void AIRoamingInitializer::Initialize(PackedEntity entity) const {
 
 void AIPatrollingInitializer::Initialize(PackedEntity entity) const {
     const auto* patrolling = entity.Find<AIPatrolling>();
-    if (patrolling && patrolling->PatrolZone) entity.GetOrCreate<AIPatrollingTarget>().Entity = patrolling->PatrolZone->Entity();
+    if (patrolling && patrolling->PatrolZone)
+        entity.GetOrCreate<AIPatrollingTarget>().Entity = patrolling->PatrolZone->Entity();
 }
 
 void AIInitializer::Initialize(PackedEntity entity) const {

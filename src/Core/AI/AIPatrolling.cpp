@@ -18,7 +18,8 @@ void PatrolZoneComponent::Fields(FieldVisitor& field) {
 }
 
 void PatrolZoneComponent::OnEnable() {
-    _drawing = Render::Gizmos::Current().OnDraw.Connect([this] { _zoneData->DrawGizmos(SceneNode().Position(), _gizmosColor); });
+    _drawing = Render::Gizmos::Current().OnDraw.Connect(
+        [this] { _zoneData->DrawGizmos(SceneNode().Position(), _gizmosColor); });
 }
 
 void AIPatrollingComponent::Fields(FieldVisitor& field) { field("PatrolZone", _patrolZone); }

@@ -24,7 +24,8 @@ void AIRoaming::ChooseNewWaypoint() {
     LastWaypoint = CurrentWaypoint;
     std::vector<Ref<Node>> candidates = Waypoints;
     std::erase_if(candidates, [this](const Node* waypoint) { return !IsOtherWaypoint(waypoint, CurrentWaypoint); });
-    if (!candidates.empty()) CurrentWaypoint = RandomUtils::GetRandomByWeight(candidates, [](const Node*) { return 1.0f; });
+    if (!candidates.empty())
+        CurrentWaypoint = RandomUtils::GetRandomByWeight(candidates, [](const Node*) { return 1.0f; });
 }
 
 void AIRoaming::SetMoving(bool moving) const { Helper::SafeSetActive(DisableWhileMoving, !moving); }

@@ -20,7 +20,9 @@ bool HasFullName(const AIBehaviour& behaviour, std::string_view name) {
 
 void ConstantScorer::Fields(FieldVisitor& field) { field("Value", Value); }
 
-float InBehaviourScorer::CalculateScore(PackedEntity walker) { return CurrentBehaviourOf(walker) == Behaviour ? Value : 0; }
+float InBehaviourScorer::CalculateScore(PackedEntity walker) {
+    return CurrentBehaviourOf(walker) == Behaviour ? Value : 0;
+}
 
 void InBehaviourScorer::Fields(FieldVisitor& field) { field("Value", Value); }
 

@@ -41,7 +41,9 @@ void CircleZoneData::DrawGizmos(Vec3 center, const Color& color) const {
 
 void CircleZoneData::Fields(FieldVisitor& field) { field("Radius", Radius); }
 
-std::unique_ptr<Zone> RectangleZoneData::Create(Vec3 center) const { return std::make_unique<RectangleZone>(*this, center); }
+std::unique_ptr<Zone> RectangleZoneData::Create(Vec3 center) const {
+    return std::make_unique<RectangleZone>(*this, center);
+}
 
 void RectangleZoneData::DrawGizmos(Vec3 center, const Color& color) const {
     Render::Gizmos::Current().Color = color;

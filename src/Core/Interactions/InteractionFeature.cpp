@@ -2,10 +2,10 @@
 
 #include "Common/Ecs/ProxyFeature.h"
 #include "Core/Demolitions/DemolitionTargetSystem.h"
+#include "Core/Harvests/BuildingShops/BuildingShopTargetSystem.h"
 #include "Core/Harvests/ProductStands/AddProductToStandTargetSystem.h"
 #include "Core/Harvests/ProductStands/CollectProductStandProfitTargetSystem.h"
 #include "Core/Harvests/SeedShops/SeedShopTargetSystem.h"
-#include "Core/Harvests/BuildingShops/BuildingShopTargetSystem.h"
 #include "Core/Interactions/Hud/CrosshairSystem.h"
 #include "Core/Interactions/Hud/InteractTargetInformationPanel.h"
 #include "Core/Interactions/Hud/KeyedInteractButtons.h"

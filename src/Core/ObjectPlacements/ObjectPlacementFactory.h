@@ -20,7 +20,7 @@ struct PrefabData;
 class ObjectPlacementFactory {
 public:
     ObjectPlacementFactory(AssetProvider& assets, CoreFactory& factory, EntityRegistryService& registry)
- : _assets(assets), _factory(factory), _registry(registry) {}
+        : _assets(assets), _factory(factory), _registry(registry) {}
 
     // The object records its own footprint. Entering it in the grid's state is the caller's business.
     PackedEntity Create(const IPlaceableObjectConfig& config, const std::string& guidId, PackedEntity gridEntity,

@@ -185,8 +185,8 @@ void ObjectPlacementModeService::WriteNewObject(const ObjectPlacementMode& mode)
     }
     if (mode.BuildingShopItemInfo) mode.BuildingShopItemInfo->State->ObjectIds.push_back(mode.GuidId);
     _analytics.BuildingBought(config.Title(), mode.Price ? &*mode.Price : nullptr);
-    EffectRequests::SpawnEffectRequest(_game.Entity().World(),
-                                       _assets.Settings().ObjectPlacementsConfig->PlaceObjectEffectData, position, rotation);
+    EffectRequests::SpawnEffectRequest(
+        _game.Entity().World(), _assets.Settings().ObjectPlacementsConfig->PlaceObjectEffectData, position, rotation);
 }
 
 void ObjectPlacementModeService::WriteMovedObject(const ObjectPlacementMode& mode) {

@@ -24,7 +24,8 @@ void RotatePlacement(ObjectPlacementMode& mode, RotateDirectionType direction) {
 }
 
 void SnapToCells(ObjectPlacementMode& mode, const Grid& grid) {
-    const auto snapped = GridUtils::GetSnappedRotationAndSize(mode.SnappedObjectRotation, mode.ObjectSize, grid.Transform());
+    const auto snapped =
+        GridUtils::GetSnappedRotationAndSize(mode.SnappedObjectRotation, mode.ObjectSize, grid.Transform());
     mode.SnappedObjectRotation = snapped.Rotation;
     mode.ObjectRotatedSize = snapped.Size;
     const Vec2Int corner = grid.GetLeftBottomCell(mode.HitPoint, snapped.Size);
@@ -97,7 +98,8 @@ void ObjectPlacementUpdatePositionSystem::Run() {
         if (!grid || !mode.ObjectOnGrid) {
             mode.SnappedObjectPosition = mode.HitPoint;
         } else if (mode.PlaceType == PlaceType::Edge) {
-            mode.SnappedObjectPosition = GridUtils::GetEdgePosition(mode.EdgeCell, mode.EdgeType, *grid->Zone, grid->CellSize);
+            mode.SnappedObjectPosition =
+                GridUtils::GetEdgePosition(mode.EdgeCell, mode.EdgeType, *grid->Zone, grid->CellSize);
         } else {
             mode.SnappedObjectPosition = grid->GetObjectWorldPosition(mode.LeftBottomCell, mode.ObjectRotatedSize);
         }

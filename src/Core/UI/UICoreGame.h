@@ -24,8 +24,8 @@ class UICoreGame final : public UIComponent,
                          public IInteractionsInputElementsHolder,
                          public IInteractActionButtonsHudHolder,
                          public ICrosshairHolder,
-public IPlaceObjectHudHolder,
-public IOpenBuildingShopWindowButtonHolder,
+                         public IPlaceObjectHudHolder,
+                         public IOpenBuildingShopWindowButtonHolder,
                          public IDropCarryableObjectButtonHolder,
                          public ICarrierInformationPanelHolder,
                          public ILevelHudHolder,
@@ -40,7 +40,9 @@ public:
     Furrow::InteractActionButtonsHud* InteractActionButtonsHud() const override { return _interactActionButtonsHud; }
     Furrow::Crosshair* Crosshair() const override { return _crosshair; }
     Furrow::PlaceObjectHud* PlaceObjectHud() const override { return _placeObjectHud; }
-    Furrow::OpenBuildingShopWindowButton* OpenBuildingShopWindowButton() const override { return _openBuildingShopWindowButton; }
+    Furrow::OpenBuildingShopWindowButton* OpenBuildingShopWindowButton() const override {
+        return _openBuildingShopWindowButton;
+    }
     Furrow::DropCarryableObjectButton* DropCarryableObjectButton() const override { return _dropCarryableObjectButton; }
     Furrow::CarrierInformationPanel* CarrierInformationPanel() const override { return _carrierInformationPanel; }
     Furrow::LevelHud* LevelHud() const override { return _levelHud; }

@@ -38,7 +38,9 @@ void BuildingShopWindow::Fields(FieldVisitor& field) {
     field("EditButton", _editButton);
 }
 
-BuildingShopCustomer BuildingShopWindow::Customer() const { return {_levels->DisplayCurrentLevel(), *_inventory, *_assets}; }
+BuildingShopCustomer BuildingShopWindow::Customer() const {
+    return {_levels->DisplayCurrentLevel(), *_inventory, *_assets};
+}
 
 void BuildingShopWindow::Buy(BuildingShopItemInfo& item) {
     const BuildingShopItemOfferData* offer = item.TryGetCurrentOffer();

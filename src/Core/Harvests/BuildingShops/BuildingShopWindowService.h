@@ -21,7 +21,8 @@ class UIMainService;
 class BuildingShopWindowService final : public Di::ITickable {
 public:
     BuildingShopWindowService(Ecs::World& world, AssetProvider& assets, GameStateProvider& gameState,
-                              UIMainService& windows, ProxyLevelService& levels, CharacterGameInventoryService& inventory)
+                              UIMainService& windows, ProxyLevelService& levels,
+                              CharacterGameInventoryService& inventory)
         : _mapObjects(world), _assets(assets), _gameState(gameState), _windows(windows), _levels(levels),
           _inventory(inventory) {}
 

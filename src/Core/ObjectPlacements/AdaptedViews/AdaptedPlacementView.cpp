@@ -69,7 +69,8 @@ void AdaptedPlacementView::UpdateVisibilityNeighborhoodViews(Directions directio
 void AdaptedPlacementView::UpdateRotation(Directions directions, Quat objectRotation, Quat gridRotation) const {
     const Quat onGrid = glm::inverse(gridRotation) * objectRotation;
     const Quat rotation = CalculateLocalRotation(directions) * glm::inverse(onGrid);
-    if (Math::Angle(rotation, Data.RotationDummy->LocalRotation()) > 0.1f) Data.RotationDummy->SetLocalRotation(rotation);
+    if (Math::Angle(rotation, Data.RotationDummy->LocalRotation()) > 0.1f)
+        Data.RotationDummy->SetLocalRotation(rotation);
 }
 
 Quat AdaptedPlacementView::CalculateLocalRotation(Directions directions) {

@@ -74,7 +74,8 @@ void AdaptedPlacementViewSystem::UpdateView(const AdaptedPlacementView& view, co
     _directions.clear();
     for (const Vec2Int& cell : cells) {
         for (const GridDirection direction : GridDirections::GridDirectionArray) {
-            if (IsAmong(direction, _directions) || IsAmong(GridDirections::GetNeighborCell(cell, direction), cells)) continue;
+            if (IsAmong(direction, _directions) || IsAmong(GridDirections::GetNeighborCell(cell, direction), cells))
+                continue;
             const IBuildingShopItemConfig* neighbor = NeighborConfig(cell, direction, grid, influence);
             if (neighbor && view.CheckCanConnectionNeighbors(neighbor)) _directions.push_back(direction);
         }
@@ -83,9 +84,9 @@ void AdaptedPlacementViewSystem::UpdateView(const AdaptedPlacementView& view, co
     view.UpdateRotation(_directions, object.Rotation(), grid.Transform().Rotation());
 }
 
-const IBuildingShopItemConfig* AdaptedPlacementViewSystem::NeighborConfig(Vec2Int cell, GridDirection direction,
-                                                                          const Grid& grid,
-                                                                          const ObjectPlacementInfluence& influence) const {
+const IBuildingShopItemConfig*
+AdaptedPlacementViewSystem::NeighborConfig(Vec2Int cell, GridDirection direction, const Grid& grid,
+                                           const ObjectPlacementInfluence& influence) const {
     const GridEdge edge = GridNeighborhood::GetEdgeData(cell, direction);
     if (!grid.IsEdgeAvailable(edge.Cell, edge.Type)) return nullptr;
     const Vec2Int next = GridDirections::GetNeighborCell(cell, direction);
