@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "Core/Harvests/GrowingObjects/GrowingObject.h"
+#include "Core/Harvests/ProductStands/ProductConfig.h"
+#include "Core/Harvests/ProductStands/ProductStand.h"
+#include "Core/Inventories/GameInventory.h"
+#include "Infrastructure/AssetManagement/AssetProvider.h"
+#include "Support/FarmTest.h"
+
+namespace Furrow {
+namespace {
+
+class TimeAwayTest : public FarmTest {
+protected:
+    TimeAwayTest() { Game.Start(); }
+
+    static float Grown() { return PlantOn("Bed4").Get<GrowingObject>().State->CurrentGrowingTime; }
+    static ProductStand& Stand() { return EntityOf("Stand1").Get<ProductStand>(); }
+    static double Carrots() { return Stand().InputEntity.Get<GameInventory>().GetSaveItemsCount("carrot"); }
+    static double Coins() { return Stand().OutputEntity.Get<GameInventory>().GetSaveItemsCount("coin"); }
+
+    void StockCarrots(double count) {
+        const auto* carrot = dynamic_cast<const ProductConfig*>(Resolve<AssetProvider>().ItemConfigs().at("carrot"));
+        Stand().SetProduct(carrot);
+        Stand().InputEntity.Get<GameInventory>().AddToSave({carrot, count});
+    }
+};
+
+TEST_F(TimeAwayTest, IsGrantedOnceAndNeverTakenBack) {
+    Sow("Bed4", "tomato_seed");
+    Game.Restart(30);
+    EXPECT_NEAR(Grown(), 30, 1);
+    Game.Restart(-7200);
+    EXPECT_NEAR(Grown(), 30, 1);
+    Game.Background(20);
+    Game.Wait(5);
+    Game.Restart();
+    EXPECT_NEAR(Grown(), 55, 1);
+    Game.Restart();
+    EXPECT_NEAR(Grown(), 55, 1);
+}
+
+TEST_F(TimeAwayTest, SellsWholeUnitsOnly) {
+    StockCarrots(3);
+    Game.Restart(2.5 * Stand().SellProductTime);
+    EXPECT_EQ(Carrots(), 1);
+    EXPECT_EQ(Coins(), 6);
+    EXPECT_NE(Stand().SelectProduct, nullptr);
+
+    StockCarrots(0.5);
+    Game.Restart(3600);
+    EXPECT_EQ(Carrots(), 0.5);
+    EXPECT_EQ(Coins(), 9);
+    EXPECT_EQ(Stand().SelectProduct, nullptr);
+}
+
+using SlowTimeAwayTest = TimeAwayTest;
+
+TEST_F(SlowTimeAwayTest, AnHourOfPlayIsNoTimeAwayButAnHourInTheBackgroundIs) {
+    Game.Wait(3600);
+    Sow("Bed4", "tomato_seed");
+    Game.Restart();
+    EXPECT_LT(Grown(), 1);
+    Game.Background(3600);
+    Game.Restart();
+    EXPECT_NEAR(Grown(), 3600, 1);
+}
+
+} // namespace
+} // namespace Furrow

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "Common/Ecs/EntityRecords.h"
+#include "Core/ObjectPlacements/Grids/Grid.h"
+#include "Core/ObjectPlacements/Grids/GridUtils.h"
+#include "Core/ObjectPlacements/PlaceableObject.h"
+#include "Engine/Ecs/Filter.h"
+#include "Engine/Scene/Runtime.h"
+#include "Support/FarmTest.h"
+
+namespace Furrow {
+namespace {
+
+/// Eight by eight cells of three metres, with a hole at (7, 7) and a barn on the four cells from (2, 2).
+class GridTest : public testing::Test {
+protected:
+    GridTest() {
+        Field.Zone->ToggleHole({7, 7});
+        State.AddGridObject("barn", GridUtils::LeftBottomCellToCells({2, 2}, {2, 2}));
+    }
+
+    Runtime Engine;
+    GridState State;
+    Grid Field{Node::Create("Field").AddComponent<GridZone>(), &State, {}, 3};
+};
+
+TEST_F(GridTest, CellsAndPointsConvertBothWaysWhereverTheGridLies) {
+    EXPECT_EQ(Field.Zone->GetCellWorldCenter({0, 0}, 3), Vec3(-10.5, 0, -10.5));
+    Field.Transform().SetPose({100, 0, 0}, Math::AngleAxis(90, Axis::Up));
+    const Vec3 middle(100.01, 0, -0.01);
+    EXPECT_EQ(Field.Zone->TryWorldToCell(middle, 3), Vec2Int(4, 4));
+    EXPECT_EQ(Field.GetLeftBottomCell(middle, {2, 2}), Vec2Int(3, 3));
+    EXPECT_LT(glm::distance(Field.GetObjectWorldPosition({3, 3}, {2, 2}), middle), 0.02f);
+    EXPECT_FALSE(Field.Zone->TryWorldToCell({117, 0, 0}, 3));
+    EXPECT_NEAR(Field.Zone->GetDistanceToGrid({117, 9, 0}, 3), 5, 1e-3);
+    EXPECT_EQ(Field.SnapToGridEdge({-5, 11}, {2, 2}), Vec2Int(-2, 8));
+    EXPECT_EQ(GridUtils::GetSnappedRotationAndSize(Math::AngleAxis(170, Axis::Up), {2, 1}, Field.Transform()).Size, Vec2Int(1, 2));
+}
+
+TEST_F(GridTest, AFootprintNeedsFreeCellsInsideTheGrid) {
+    EXPECT_TRUE(Field.CanPlaceAt({6, 0}, {2, 1}));
+    for (const Vec2Int& cell : {Vec2Int(7, 0), Vec2Int(-1, 0), Vec2Int(6, 7), Vec2Int(1, 3)}) {
+        EXPECT_FALSE(Field.CanPlaceAt(cell, {2, 1})) << cell.x << ',' << cell.y;
+    }
+    Field.OccupancyFilter = GridOccupancyFilter("barn", State.ObjectIdToCellsMap.at("barn"));
+    EXPECT_TRUE(Field.CanPlaceAt({1, 3}, {2, 1}));
+}
+
+TEST_F(GridTest, AnEdgeNeedsACellBesideItAndNoBuildingAcrossIt) {
+    State.OccupyEdge("fence", {0, 0}, EdgeType::Horizontal);
+    State.ReleaseEdge("barn");
+    const std::pair<GridEdge, bool> cases[] = {
+        {{{7, 0}, EdgeType::Vertical}, true},    {{{-1, 0}, EdgeType::Vertical}, true}, {{{8, 0}, EdgeType::Vertical}, false},
+        {{{7, 7}, EdgeType::Vertical}, false},   {{{6, 7}, EdgeType::Vertical}, true},  {{{2, 2}, EdgeType::Vertical}, false},
+        {{{3, 2}, EdgeType::Vertical}, true},    {{{0, 0}, EdgeType::Horizontal}, false},
+    };
+    for (const auto& [edge, available] : cases) {
+        EXPECT_EQ(Field.IsEdgeAvailable(edge.Cell, edge.Type), available) << edge.Cell.x << ',' << edge.Cell.y;
+    }
+    EXPECT_EQ(GridUtils::EncodeEdge({2, 5}, EdgeType::Vertical), 20051);
+    EXPECT_EQ(GridUtils::GetExactEdgeFromHit({0.2, 0, 1}, *Field.Zone, 3), (GridEdge{{3, 4}, EdgeType::Vertical}));
+}
+
+TEST_F(GridTest, RingsSpreadFromAFootprint) {
+    const auto rings = GridUtils::GetNeighborLevels({{0, 0}}, 2);
+    EXPECT_EQ(rings.at(1).size(), 4u);
+    EXPECT_EQ(rings.at(2).size(), 8u);
+}
+
+using FarmGridTest = FarmTest;
+
+TEST_F(FarmGridTest, EveryObjectOfTheSceneIsRecordedWhereItStands) {
+    Game.Start();
+    Ecs::World& world = Resolve<Ecs::World>();
+    const Ecs::Filter<Inc<PlaceableObject, TransformComponent, GuidHolder>> objects(world);
+    EXPECT_GE(objects.Count(), 8);
+    for (auto [entity, placeable, place, guid] : objects) {
+        SCOPED_TRACE(place.Transform->Name());
+        const Grid& grid = world.Get<GridReference>(entity).Entity.Get<Grid>();
+        const GridObjectState& footprint = *world.Get<GridObject>(entity).State;
+        const Vec3 position = place.Transform->Position();
+        if (footprint.Cells) {
+            EXPECT_EQ(position, grid.GetObjectWorldPosition(footprint.Cells->front(), footprint.Cells->back() - footprint.Cells->front() + 1));
+            EXPECT_EQ(grid.State->ObjectIdToCellsMap.at(guid.Id), footprint.Cells);
+        } else {
+            const GridEdge edge = GridUtils::GetExactEdgeFromHit(position, *grid.Zone, grid.CellSize);
+            EXPECT_EQ(position, GridUtils::GetEdgePosition(edge.Cell, edge.Type, *grid.Zone, grid.CellSize));
+            EXPECT_EQ(footprint.EdgeHash, GridUtils::EncodeEdge(edge.Cell, edge.Type));
+            EXPECT_EQ(grid.State->OccupiedEdges.at(*footprint.EdgeHash), guid.Id);
+        }
+    }
+}
+
+} // namespace
+} // namespace Furrow
