@@ -11,6 +11,7 @@
 #include "Common/UI/Tooltips/TooltipsConfig.h"
 #include "Common/ViewActions/ScaleUpSettings.h"
 #include "Core/Characters/CharacterConfig.h"
+#include "Core/Harvests/HarvestSettings.h"
 #include "Core/Interactions/InteractTriggersConfig.h"
 #include "Core/Inventories/Levels/LevelsConfig.h"
 #include "Core/Loot/LootsSettings.h"
@@ -36,6 +37,7 @@ void GameSettings::Fields(FieldVisitor& field) {
     field("CharacterConfig", CharacterConfig);
     field("ObjectPlacementsConfig", ObjectPlacementsConfig);
     field("InteractTriggersConfig", InteractTriggersConfig);
+    field("HarvestSettings", HarvestSettings);
     field("TargetFrameRate", TargetFrameRate);
     field("ScreenResolutionPercent", ScreenResolutionPercent);
     field("AutoSavePeriod", AutoSavePeriod);

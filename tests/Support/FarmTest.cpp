@@ -14,7 +14,8 @@
 
 namespace Furrow {
 
-std::unique_ptr<Resources> ContentWith(const std::string& file, const std::string& text, const std::string& replacement) {
+std::unique_ptr<Resources> ContentWith(const std::string& file, const std::string& text,
+                                       const std::string& replacement) {
     ContentFiles files = ReadContentFolder(std::string(SourceFolder()) + "/content");
     files.at(file).replace(files.at(file).find(text), text.size(), replacement);
     return LoadGameContent(files);
@@ -27,7 +28,9 @@ PackedEntity FarmTest::PlantOn(std::string_view bed) {
     return plant ? plant->Entity : PackedEntity();
 }
 
-int FarmTest::WeedsOn(std::string_view bed) { return static_cast<int>(EntityOf(bed).Get<WeedsHolder>().WeedEntities.size()); }
+int FarmTest::WeedsOn(std::string_view bed) {
+    return static_cast<int>(EntityOf(bed).Get<WeedsHolder>().WeedEntities.size());
+}
 
 PackedEntity FarmTest::Sow(std::string_view bed, const std::string& seedId) {
     const auto& seed = dynamic_cast<const PlantConfig&>(*Resolve<AssetProvider>().ItemConfigs().at(seedId));

@@ -9,7 +9,8 @@
 namespace Furrow {
 
 /// The shipped content with one piece of text replaced in one file. Throws when the text is not there.
-std::unique_ptr<Resources> ContentWith(const std::string& file, const std::string& text, const std::string& replacement);
+std::unique_ptr<Resources> ContentWith(const std::string& file, const std::string& text,
+                                       const std::string& replacement);
 
 /// A game, with short ways to the objects of the farm.
 class FarmTest : public GameTest {

@@ -2,8 +2,16 @@
 
 #include "Core/AI/AILoaders.h"
 #include "Core/Common/LifeTimeStateHolder.h"
+#include "Core/Damages/HealthLoader.h"
+#include "Core/Demolitions/Demolition.h"
 #include "Core/Entities/EntityStateHolder.h"
+#include "Core/Harvests/GardenBeds/GardenBedLoaders.h"
+#include "Core/Harvests/GrowingObjects/GrowingLoaders.h"
+#include "Core/Harvests/MiningObjects/MiningObjectLoader.h"
+#include "Core/Harvests/Plants/PlantLoader.h"
 #include "Core/Harvests/ProductStands/ProductStandLoader.h"
+#include "Core/Harvests/Weeds/WeedsHolderLoader.h"
+#include "Core/ObjectPlacements/Grids/GridLoaders.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Di/Container.h"
 
@@ -22,15 +30,39 @@ void CoreEntityLoader::Run() {
 }
 
 void CoreInitializer::Initialize(PackedEntity entity) {
+    Run<ObjectPlacementInitializer>(entity);
     _container.Resolve<LifeTimeStateHolderInitializer>().TryInitialize(entity);
     _container.Resolve<AIInitializer>().Initialize(entity);
+    Run<GardenBedProductInitializer>(entity);
+    Run<GardenBedInitializer>(entity);
+    Run<PlantInitializer>(entity);
+    Run<HealthInitializer>(entity);
+    Run<MiningObjectInitializer>(entity);
+    Run<GrowingInitializer>(entity);
+    Run<GrowthCyclesInitializer>(entity);
     Run<ProductStandInitializer>(entity);
+    Run<WeedsHolderInitializer>(entity);
+    Run<GridObjectInitializer>(entity);
+    Run<GridInitializer>(entity);
+    Run<DemolitionInitializer>(entity);
 }
 
 void CoreEntityLoader::Load() {
+    Run<ObjectPlacementLoader>();
     Run<LifeTimeStateHolderLoader>();
     Run<AILoader>();
+    Run<GardenBedProductLoader>();
+    Run<GardenBedLoader>();
+    Run<PlantLoader>();
+    Run<HealthLoader>();
+    Run<MiningObjectLoader>();
+    Run<GrowingLoader>();
+    Run<GrowthCyclesLoader>();
     Run<ProductStandLoader>();
+    Run<WeedsHolderLoader>();
+    Run<GridObjectLoader>();
+    Run<GridLoader>();
+    Run<DemolitionLoader>();
 }
 
 } // namespace Furrow

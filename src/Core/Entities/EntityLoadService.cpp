@@ -8,6 +8,9 @@
 #include "Core/Entities/EntityFactory.h"
 #include "Core/Entities/EntityRegistryService.h"
 #include "Core/Entities/EntityStateHolder.h"
+#include "Core/Harvests/GardenBeds/LoadMapGardenBedsService.h"
+#include "Core/Harvests/Weeds/LoadMapWeedHolderService.h"
+#include "Core/ObjectPlacements/Grids/LoadMapGridObjectsService.h"
 #include "Engine/Di/Container.h"
 #include "Engine/Scene/Runtime.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"
@@ -41,6 +44,9 @@ void LoadSaveEntitiesService::Load() {
 
 void EntityLoadService::Load() {
     _container.Resolve<MapObjectsLoadService>().Load();
+    _container.Resolve<LoadMapGridObjectsService>().Load();
+    _container.Resolve<LoadMapGardenBedsService>().Load();
+    _container.Resolve<LoadMapWeedHolderService>().Load();
     _container.Resolve<LoadSaveEntitiesService>().Load();
 }
 

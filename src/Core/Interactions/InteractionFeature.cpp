@@ -3,6 +3,8 @@
 #include "Common/Ecs/ProxyFeature.h"
 #include "Core/Demolitions/DemolitionTargetSystem.h"
 #include "Core/Harvests/BuildingShops/BuildingShopTargetSystem.h"
+#include "Core/Harvests/GardenBeds/PlantingGardenBedTargetSystem.h"
+#include "Core/Harvests/MiningObjects/MiningObjectTargetSystem.h"
 #include "Core/Harvests/ProductStands/AddProductToStandTargetSystem.h"
 #include "Core/Harvests/ProductStands/CollectProductStandProfitTargetSystem.h"
 #include "Core/Harvests/SeedShops/SeedShopTargetSystem.h"
@@ -28,6 +30,8 @@ InteractionFeature::InteractionFeature(ISystemFactory& factory) {
     systems.Add<ScreenSpaceInteractSearchTargetLogicSystem>();
 
     // Where two kinds have a target, the earlier one gets the main button.
+    systems.Add<PlantingGardenBedTargetSystem>();
+    systems.Add<MiningObjectTargetSystem>();
     systems.Add<DemolitionTargetSystem>();
     systems.Add<AddProductToStandTargetSystem>();
     systems.Add<CollectProductStandProfitTargetSystem>();

@@ -2,6 +2,8 @@
 
 #include "Core/ObjectPlacements/AdaptedViews/AdaptedPlacementView.h"
 #include "Core/ObjectPlacements/GridCellHighlight.h"
+#include "Core/ObjectPlacements/Grids/GridZone.h"
+#include "Core/ObjectPlacements/Grids/SceneGridObjectPlacementConfig.h"
 #include "Core/ObjectPlacements/Hud/PlaceObjectHud.h"
 #include "Core/ObjectPlacements/ObjectPlacementsConfig.h"
 #include "Core/ObjectPlacements/PlaceObjectModeZone.h"
@@ -12,6 +14,7 @@
 namespace Furrow {
 
 void RegisterPlacementTypes(TypeRegistry& types) {
+    types.Add<GridZone, SceneGridObjectPlacementConfig>();
     types.Add<ObjectPlacementsConfig, PlaceableObjectComponent, PlacementHologramComponent,
               PlacementHologramViewComponent, PlaceObjectModeZoneComponent, GridCellHighlight,
               AdaptedPlacementViewComponent, PlaceObjectHud>();

@@ -3,6 +3,7 @@
 #include "Core/AI/AIFeature.h"
 #include "Core/Characters/CharacterTypes.h"
 #include "Core/Harvests/BuildingShops/BuildingShopTypes.h"
+#include "Core/Harvests/HarvestTypes.h"
 #include "Core/Harvests/MarketTypes.h"
 #include "Core/Interactions/InteractionTypes.h"
 #include "Core/Inventories/EconomyTypes.h"
@@ -35,6 +36,7 @@ TypeRegistry ContentTypes() {
     RegisterInteractionTypes(types);
 
     // The farm.
+    RegisterHarvestTypes(types);
 
     // Tutorials, shops and services.
 

@@ -17,23 +17,39 @@
 #include "Core/Common/LifeTimeStateHolder.h"
 #include "Core/CoreSceneData.h"
 #include "Core/CoreSharedData.h"
+#include "Core/Damages/HealthLoader.h"
+#include "Core/Demolitions/Demolition.h"
 #include "Core/Entities/CoreFactory.h"
 #include "Core/Entities/CoreInitializer.h"
 #include "Core/Entities/CoreLoadService.h"
 #include "Core/Entities/EntityFactory.h"
 #include "Core/Entities/EntityLoadService.h"
 #include "Core/Entities/EntityRegistryService.h"
+#include "Core/Entities/OfflineProcessor.h"
 #include "Core/Harvests/BuildingShops/BuildingShopWindowService.h"
 #include "Core/Harvests/BuildingShops/OpenBuildingShopWindowButton.h"
+#include "Core/Harvests/GardenBeds/GardenBedLoaders.h"
+#include "Core/Harvests/GardenBeds/LoadMapGardenBedsService.h"
+#include "Core/Harvests/GardenBeds/PlantingGardenBedService.h"
+#include "Core/Harvests/GrowingObjects/GrowingLoaders.h"
+#include "Core/Harvests/MiningObjects/MiningObjectLoader.h"
+#include "Core/Harvests/Plants/PlantFactory.h"
+#include "Core/Harvests/Plants/PlantLoader.h"
 #include "Core/Harvests/ProductStands/AddProductToStandService.h"
 #include "Core/Harvests/ProductStands/ProductStandLoader.h"
 #include "Core/Harvests/ProductStands/ProductsFactory.h"
 #include "Core/Harvests/ProductStands/ProxyProductStandService.h"
 #include "Core/Harvests/SeedShops/SeedShopService.h"
 #include "Core/Harvests/SeedShops/SeedShopWindowService.h"
+#include "Core/Harvests/Weeds/LoadMapWeedHolderService.h"
+#include "Core/Harvests/Weeds/WeedSpreadingUtilsService.h"
+#include "Core/Harvests/Weeds/WeedsFactory.h"
+#include "Core/Harvests/Weeds/WeedsHolderLoader.h"
+#include "Core/Interactions/Carrying/CarrierInformationPanel.h"
 #include "Core/Interactions/Carrying/CarryService.h"
 #include "Core/Interactions/Carrying/DropCarryableObjectButton.h"
 #include "Core/Interactions/Hud/InteractActionButtonsHudService.h"
+#include "Core/Interactions/Hud/MainInteractButtonService.h"
 #include "Core/Interactions/InteractTargetService.h"
 #include "Core/Interactions/Outlines/InteractOutlines.h"
 #include "Core/Interactions/ProxyInteractionService.h"
@@ -48,6 +64,8 @@
 #include "Core/Inventories/Notifications/InventoryNotificationsHudService.h"
 #include "Core/Inventories/Piles/InventoryStackFactory.h"
 #include "Core/Loot/DropsFactory.h"
+#include "Core/ObjectPlacements/Grids/GridLoaders.h"
+#include "Core/ObjectPlacements/Grids/LoadMapGridObjectsService.h"
 #include "Core/ObjectPlacements/Hud/PlaceObjectHudService.h"
 #include "Core/ObjectPlacements/ObjectPlacementFactory.h"
 #include "Core/ObjectPlacements/ObjectPlacementModeService.h"
@@ -136,6 +154,7 @@ void CoreGameInstaller::BindEntitiesServices(Di::Container& container) {
     container.Bind<CoreEntityLoader>();
     container.Bind<LoadSaveEntitiesService>();
     container.Bind<MapObjectsLoadService>();
+    container.Bind<OfflineProcessor>();
     container.Bind<CoreInitializer>();
     container.Bind<CoreFactory>();
     container.Bind<EntityFactory>();
@@ -178,12 +197,21 @@ void CoreGameInstaller::BindInteractionsServices(Di::Container& container) {
     container.Bind<ToolsFactory>();
     container.Bind<CarryService>();
     container.Bind<InteractOutlineService>();
+    container.Bind<CarrierInformationPanelService>().WithInterfaces();
+    container.Bind<MainInteractButtonService>().WithInterfaces();
     container.Bind<InteractActionButtonsHudService>().WithInterfaces();
     container.Bind<DropCarryableObjectButtonService>().WithInterfaces();
 }
 
 void CoreGameInstaller::BindObjectPlacementServices(Di::Container& container) {
     container.Bind<ObjectPlacementFactory>();
+    container.Bind<ObjectPlacementInitializer>();
+    container.Bind<ObjectPlacementLoader>();
+    container.Bind<GridInitializer>();
+    container.Bind<GridLoader>();
+    container.Bind<GridObjectLoader>();
+    container.Bind<GridObjectInitializer>();
+    container.Bind<LoadMapGridObjectsService>();
     container.Bind<ObjectPlacementModeService>();
     container.Bind<ProxyPlaceableObjectService>();
     container.Bind<PlaceObjectHudService>().WithInterfaces();
@@ -191,16 +219,42 @@ void CoreGameInstaller::BindObjectPlacementServices(Di::Container& container) {
 
 void CoreGameInstaller::BindLootServices(Di::Container& container) { container.Bind<DropsFactory>(); }
 
-void CoreGameInstaller::BindDamageServices(Di::Container&) {}
+void CoreGameInstaller::BindDamageServices(Di::Container& container) {
+    container.Bind<HealthInitializer>();
+    container.Bind<HealthLoader>();
+}
 
-void CoreGameInstaller::BindDemolitionServices(Di::Container&) {}
+void CoreGameInstaller::BindDemolitionServices(Di::Container& container) {
+    container.Bind<DemolitionInitializer>();
+    container.Bind<DemolitionLoader>();
+}
 
 void CoreGameInstaller::BindHarvestServices(Di::Container& container) {
+    container.Bind<PlantLoader>();
+    container.Bind<PlantInitializer>();
+    container.Bind<PlantFactory>();
+    container.Bind<MiningObjectInitializer>();
+    container.Bind<MiningObjectLoader>();
+    container.Bind<GrowingInitializer>();
+    container.Bind<GrowingLoader>();
+    container.Bind<GrowthCyclesInitializer>();
+    container.Bind<GrowthCyclesLoader>();
+    container.Bind<LoadMapGardenBedsService>();
+    container.Bind<GardenBedInitializer>();
+    container.Bind<GardenBedLoader>();
+    container.Bind<PlantingGardenBedService>();
+    container.Bind<GardenBedProductInitializer>();
+    container.Bind<GardenBedProductLoader>();
     container.Bind<ProductStandInitializer>();
     container.Bind<ProductStandLoader>();
     container.Bind<ProductsFactory>();
     container.Bind<ProxyProductStandService>();
     container.Bind<AddProductToStandService>();
+    container.Bind<LoadMapWeedHolderService>();
+    container.Bind<WeedsHolderInitializer>();
+    container.Bind<WeedsHolderLoader>();
+    container.Bind<WeedsFactory>();
+    container.Bind<WeedSpreadingUtilsService>();
     container.Bind<SeedShopService>();
     container.Bind<SeedShopWindowService>().WithInterfaces();
     container.Bind<BuildingShopWindowService>().WithInterfaces();

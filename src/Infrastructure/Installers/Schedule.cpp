@@ -19,11 +19,17 @@
 #include "Core/Characters/CharacterSavePositionAndRotationSystem.h"
 #include "Core/Characters/SpawnCharacterSystem.h"
 #include "Core/Common/LifeTimeStateHolder.h"
+#include "Core/Damages/DamageFeature.h"
 #include "Core/Entities/EntityStateHolderCheckDestroySystem.h"
 #include "Core/Harvests/BuildingShops/CheckDestroyBuildingShopItemSystem.h"
+#include "Core/Harvests/GardenBeds/CheckDestroyGardenBedProductSystem.h"
+#include "Core/Harvests/HarvestFeature.h"
+#include "Core/Harvests/Weeds/CheckDestroyWeedSystem.h"
 #include "Core/Input/InputSystem.h"
+#include "Core/Interactions/InteractionFeature.h"
 #include "Core/Inventories/InventoryFeature.h"
 #include "Core/Loot/LootFeature.h"
+#include "Core/ObjectPlacements/Grids/CheckDestroyGridObjectSystem.h"
 #include "Core/ObjectPlacements/ObjectPlacementFeature.h"
 #include "Core/UI/UICoreGame.h"
 
@@ -57,6 +63,9 @@ UpdateSchedule::UpdateSchedule(ISystemFactory& factory, EventsBus& events) {
     systems.Add<InventoryFeature>();
 
     // Acting on the farm.
+    systems.Add<InteractionFeature>();
+    systems.Add<DamageFeature>();
+    systems.Add<HarvestFeature>();
     systems.Add<ObjectPlacementFeature>();
 
     // What goes, and what marks its going.
@@ -96,6 +105,9 @@ DestroyFeature::DestroyFeature(ISystemFactory& factory) {
     ProxyFeature systems(*this, factory);
     systems.Add<UnpackChildsBeforeDestroySystem>();
     systems.Add<EntityStateHolderCheckDestroySystem>();
+    systems.Add<CheckDestroyGardenBedProductSystem>();
+    systems.Add<CheckDestroyWeedSystem>();
+    systems.Add<CheckDestroyGridObjectSystem>();
     systems.Add<CheckDestroyBuildingShopItemSystem>();
     systems.Add<SceneNodeDestroySystem>();
     systems.Add<DestroyEntitySystem>();

@@ -26,7 +26,8 @@ TEST_F(WeedTest, ABedsChanceComesFromItsWorstOpenSide) {
     Game.Start();
     const auto chanceOf = [this](std::string_view name) {
         const PackedEntity bed = EntityOf(name);
-        return Resolve<WeedSpreadingUtilsService>().GetProbability(*bed.Get<GridObject>().State, bed.Get<GridReference>());
+        return Resolve<WeedSpreadingUtilsService>().GetProbability(*bed.Get<GridObject>().State,
+                                                                   bed.Get<GridReference>());
     };
     EXPECT_EQ(chanceOf("Bed5"), Settings().NearMaxWeedsProbability);
     PullWeed("Bed6");
@@ -34,7 +35,8 @@ TEST_F(WeedTest, ABedsChanceComesFromItsWorstOpenSide) {
     EXPECT_EQ(chanceOf("Bed4"), Settings().NearEmptyCellProbability);
 
     for (const GridDirection side : GridDirections::GridDirectionArray) {
-        const GridEdge edge = GridNeighborhood::GetEdgeData(EntityOf("Bed5").Get<GridObject>().State->Cells->front(), side);
+        const GridEdge edge =
+            GridNeighborhood::GetEdgeData(EntityOf("Bed5").Get<GridObject>().State->Cells->front(), side);
         EntityOf("GardenGrid").Get<Grid>().State->OccupyEdge("fence", edge.Cell, edge.Type);
     }
     EXPECT_EQ(chanceOf("Bed5"), Settings().DefaultProbability);
@@ -58,7 +60,8 @@ protected:
     RampantWeedTest() : WeedTest(Content()) {}
 
     static const Resources& Content() {
-        static const auto content = ContentWith("Settings/HarvestSettings", "\"DefaultProbability\": 0.", "\"DefaultProbability\": 1.");
+        static const auto content =
+            ContentWith("Settings/HarvestSettings", "\"DefaultProbability\": 0.", "\"DefaultProbability\": 1.");
         return *content;
     }
 };

@@ -34,7 +34,8 @@ TEST_F(GridTest, CellsAndPointsConvertBothWaysWhereverTheGridLies) {
     EXPECT_FALSE(Field.Zone->TryWorldToCell({117, 0, 0}, 3));
     EXPECT_NEAR(Field.Zone->GetDistanceToGrid({117, 9, 0}, 3), 5, 1e-3);
     EXPECT_EQ(Field.SnapToGridEdge({-5, 11}, {2, 2}), Vec2Int(-2, 8));
-    EXPECT_EQ(GridUtils::GetSnappedRotationAndSize(Math::AngleAxis(170, Axis::Up), {2, 1}, Field.Transform()).Size, Vec2Int(1, 2));
+    EXPECT_EQ(GridUtils::GetSnappedRotationAndSize(Math::AngleAxis(170, Axis::Up), {2, 1}, Field.Transform()).Size,
+              Vec2Int(1, 2));
 }
 
 TEST_F(GridTest, AFootprintNeedsFreeCellsInsideTheGrid) {
@@ -50,9 +51,10 @@ TEST_F(GridTest, AnEdgeNeedsACellBesideItAndNoBuildingAcrossIt) {
     State.OccupyEdge("fence", {0, 0}, EdgeType::Horizontal);
     State.ReleaseEdge("barn");
     const std::pair<GridEdge, bool> cases[] = {
-        {{{7, 0}, EdgeType::Vertical}, true},    {{{-1, 0}, EdgeType::Vertical}, true}, {{{8, 0}, EdgeType::Vertical}, false},
-        {{{7, 7}, EdgeType::Vertical}, false},   {{{6, 7}, EdgeType::Vertical}, true},  {{{2, 2}, EdgeType::Vertical}, false},
-        {{{3, 2}, EdgeType::Vertical}, true},    {{{0, 0}, EdgeType::Horizontal}, false},
+        {{{7, 0}, EdgeType::Vertical}, true},  {{{-1, 0}, EdgeType::Vertical}, true},
+        {{{8, 0}, EdgeType::Vertical}, false}, {{{7, 7}, EdgeType::Vertical}, false},
+        {{{6, 7}, EdgeType::Vertical}, true},  {{{2, 2}, EdgeType::Vertical}, false},
+        {{{3, 2}, EdgeType::Vertical}, true},  {{{0, 0}, EdgeType::Horizontal}, false},
     };
     for (const auto& [edge, available] : cases) {
         EXPECT_EQ(Field.IsEdgeAvailable(edge.Cell, edge.Type), available) << edge.Cell.x << ',' << edge.Cell.y;
@@ -80,7 +82,8 @@ TEST_F(FarmGridTest, EveryObjectOfTheSceneIsRecordedWhereItStands) {
         const GridObjectState& footprint = *world.Get<GridObject>(entity).State;
         const Vec3 position = place.Transform->Position();
         if (footprint.Cells) {
-            EXPECT_EQ(position, grid.GetObjectWorldPosition(footprint.Cells->front(), footprint.Cells->back() - footprint.Cells->front() + 1));
+            EXPECT_EQ(position, grid.GetObjectWorldPosition(footprint.Cells->front(),
+                                                            footprint.Cells->back() - footprint.Cells->front() + 1));
             EXPECT_EQ(grid.State->ObjectIdToCellsMap.at(guid.Id), footprint.Cells);
         } else {
             const GridEdge edge = GridUtils::GetExactEdgeFromHit(position, *grid.Zone, grid.CellSize);
