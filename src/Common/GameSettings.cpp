@@ -8,6 +8,7 @@
 #include "Common/Inventories/InventorySettings.h"
 #include "Common/Maps/MapsConfig.h"
 #include "Common/Prefabs/PrefabsConfig.h"
+#include "Common/Rewards/RewardsConfig.h"
 #include "Common/UI/Tooltips/TooltipsConfig.h"
 #include "Common/ViewActions/ScaleUpSettings.h"
 #include "Core/Characters/CharacterConfig.h"
@@ -25,6 +26,7 @@ void GameSettings::Fields(FieldVisitor& field) {
     field("DebugConfig", DebugConfig);
     field("InventorySettings", InventorySettings);
     field("FlightItemsConfig", FlightItemsConfig);
+    field("RewardsConfig", RewardsConfig);
     field("LevelsConfig", LevelsConfig);
     field("LootsSettings", LootsSettings);
     field("AudioConfig", AudioConfig);

@@ -1,5 +1,6 @@
 #include "Common/Inventories/TangibleItemConfig.h"
 
+#include "Common/Rewards/Windows/UIRewardCell.h"
 #include "Engine/Content/Fields.h"
 #include "Engine/Ui/Sprite.h"
 
@@ -12,6 +13,7 @@ void TangibleItemConfig::Fields(FieldVisitor& field) {
     field("Prefab", _prefab);
     field("HintDescription", _hintDescription);
     field("HintTitleColor", _hintTitleColor);
+    field("RewardCellPrefab", _rewardCellPrefab);
 }
 
 } // namespace Furrow

@@ -4,6 +4,7 @@
 #include "Core/Inventories/GameInventoryCheckChangedSystem.h"
 #include "Core/Inventories/Piles/InventoryRealStackViewSystem.h"
 #include "Core/Inventories/Piles/InventoryStackView.h"
+#include "Core/RewardAnimations/InventoryCountersHud.h"
 
 namespace Furrow {
 
@@ -12,6 +13,7 @@ InventoryFeature::InventoryFeature(ISystemFactory& factory) {
         .DelHere<SaveGameInventoryChangedTag>()
         .DelHere<TemporaryGameInventoryChangedTag>()
         .Add<GameInventoryCheckChangedSystem>()
+        .Add<InventoryCountersHudSystem>()
         .Add<InventoryRealStackViewSystem>()
         .Add<InventoryStackViewSystem>();
 }

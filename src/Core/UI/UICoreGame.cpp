@@ -20,6 +20,7 @@ void UICoreGame::Fields(FieldVisitor& field) {
     field("MoveJoystick", _moveJoystick);
     field("RotateJoystick", _rotateJoystick);
     field("JumpButton", _jumpButton);
+    field("InventoryCountersHud", _inventoryCountersHud);
     field("MainInteractButton", _mainInteractButton);
     field("InteractActionButtonsHud", _interactActionButtonsHud);
     field("Crosshair", _crosshair);

@@ -11,6 +11,7 @@
 #include "Core/Inventories/Levels/LevelHud.h"
 #include "Core/Inventories/Notifications/InventoryNotificationsHud.h"
 #include "Core/ObjectPlacements/Hud/PlaceObjectHud.h"
+#include "Core/RewardAnimations/InventoryCountersHud.h"
 
 namespace Furrow {
 
@@ -21,6 +22,7 @@ class Button;
 /// The HUD. It only holds the widgets; each feature finds its own through a holder interface.
 class UICoreGame final : public UIComponent,
                          public IMovementControlInputElementsHolder,
+                         public IInventoryCountersHudHolder,
                          public IInteractionsInputElementsHolder,
                          public IInteractActionButtonsHudHolder,
                          public ICrosshairHolder,
@@ -36,6 +38,7 @@ public:
     MobileJoystick* RotateJoystick() const override;
     bool JumpButtonPressed() const override { return _jumpButtonPressed; }
     void SetJumpButtonPressed(bool pressed) override { _jumpButtonPressed = pressed; }
+    Furrow::InventoryCountersHud* InventoryCountersHud() const override { return _inventoryCountersHud; }
     Furrow::MainInteractButton* MainInteractButton() const override { return _mainInteractButton; }
     Furrow::InteractActionButtonsHud* InteractActionButtonsHud() const override { return _interactActionButtonsHud; }
     Furrow::Crosshair* Crosshair() const override { return _crosshair; }
@@ -59,6 +62,7 @@ private:
     Ref<Ui::Joystick> _moveJoystick;
     Ref<MobileJoystick> _rotateJoystick;
     Ref<Ui::Button> _jumpButton;
+    Ref<Furrow::InventoryCountersHud> _inventoryCountersHud;
     Ref<Furrow::MainInteractButton> _mainInteractButton;
     Ref<Furrow::InteractActionButtonsHud> _interactActionButtonsHud;
     Ref<Furrow::Crosshair> _crosshair;

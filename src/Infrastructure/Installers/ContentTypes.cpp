@@ -23,6 +23,7 @@ TypeRegistry ContentTypes() {
     RegisterPresentationTypes(types);
 
     // Items, rewards and levels.
+    RegisterRewardViewTypes(types);
     RegisterEconomyTypes(types);
     RegisterMarketTypes(types);
 

@@ -6,8 +6,11 @@
 #include "Common/Ecs/Gizmos/DrawGizmosFeature.h"
 #include "Common/Ecs/ProxyFeature.h"
 #include "Common/FlightItems/FlightItemsFactory.h"
+#include "Common/FlightItems/Screen/UIFlightItemsService.h"
 #include "Common/Maps/MapInfoProvider.h"
 #include "Common/Rewards/RewardService.h"
+#include "Common/Rewards/Windows/RewardHintPanel.h"
+#include "Common/Rewards/Windows/RewardsWindowService.h"
 #include "Common/StateMachines/StateFactory.h"
 #include "Common/UI/Tooltips/TooltipsHudService.h"
 #include "Common/UI/UIMainService.h"
@@ -261,16 +264,24 @@ void CoreGameInstaller::BindHarvestServices(Di::Container& container) {
     container.Bind<OpenBuildingShopWindowButtonService>().WithInterfaces();
 }
 
-void CoreGameInstaller::BindMetaServices(Di::Container&) {}
+void CoreGameInstaller::BindMetaServices(Di::Container& container) {
+    container.Bind<RewardsWindowService>().WithInterfaces();
+}
 
-void CoreGameInstaller::BindFlightItemsServices(Di::Container& container) { container.Bind<FlightItemsFactory>(); }
+void CoreGameInstaller::BindFlightItemsServices(Di::Container& container) {
+    container.Bind<FlightItemsFactory>();
+    container.Bind<UIFlightItemsService>().WithInterfaces();
+}
 
 void CoreGameInstaller::BindUIServices(Di::Container& container) {
     container.Bind<AudioButtonService>().WithInterfaces();
     container.Bind<TooltipsHudService>().WithInterfaces();
 }
 
-void CoreGameInstaller::BindRewardHintServices(Di::Container&) {}
+void CoreGameInstaller::BindRewardHintServices(Di::Container& container) {
+    container.Bind<RewardHintService>();
+    container.Bind<RewardHintPanelService>();
+}
 
 void CoreGameInstaller::BindTutorialServices(Di::Container&) {}
 

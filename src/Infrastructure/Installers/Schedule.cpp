@@ -31,6 +31,7 @@
 #include "Core/Loot/LootFeature.h"
 #include "Core/ObjectPlacements/Grids/CheckDestroyGridObjectSystem.h"
 #include "Core/ObjectPlacements/ObjectPlacementFeature.h"
+#include "Core/RewardAnimations/RewardAnimationFeature.h"
 #include "Core/UI/UICoreGame.h"
 
 namespace Furrow {
@@ -71,6 +72,7 @@ UpdateSchedule::UpdateSchedule(ISystemFactory& factory, EventsBus& events) {
     // What goes, and what marks its going.
     systems.Add<DestroyFeature>();
     systems.Add<EffectFeature>();
+    systems.Add<RewardAnimationFeature>();
 
     // Views.
     systems.Add<OutlineSystem>();
