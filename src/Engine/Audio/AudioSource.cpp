@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioSource.h"
 
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/SoundStage.h"
 #include "Engine/Content/Fields.h"
@@ -11,11 +12,16 @@ void AudioSource::PlayOneShot(const AudioClip& clip) {
 }
 
 void AudioSource::Fields(FieldVisitor& field) {
+    field("Clip", Clip);
     field("OutputGroup", OutputGroup);
     field("Volume", Volume);
     field("SpatialBlend", SpatialBlend);
     field("MinDistance", MinDistance);
     field.Require(MinDistance > 0, "MinDistance must be above 0");
+}
+
+void AudioSource::OnEnable() {
+    if (Clip) PlayOneShot(*Clip);
 }
 
 void AudioSource::OnDisable() { SoundStage::Current().Stop(*this); }

@@ -10,6 +10,8 @@ class AudioMixerGroup;
 /// Plays sounds from its node's place. They follow its fields while they last, and stop when it is disabled.
 class AudioSource final : public Component {
 public:
+    /// Played whenever the source is enabled, which is how an effect's template gets its sound.
+    const AudioClip* Clip = nullptr;
     /// With none, no mixer volume applies.
     const AudioMixerGroup* OutputGroup = nullptr;
     float Volume = 1;
@@ -23,6 +25,7 @@ public:
     void Fields(FieldVisitor& field) override;
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
 };
 

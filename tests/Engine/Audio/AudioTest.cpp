@@ -62,7 +62,10 @@ TEST_F(AudioTest, APositionalSoundComesFromItsSideAndFadesWithDistance) {
     ear.AddComponent<AudioListener>();
     ear.SetRotation(Math::FromEuler({0, 90, 0}));
     _source.SpatialBlend = 1;
-    _source.PlayOneShot(_beep);
+    _source.SetEnabled(false);
+    _source.Clip = &_beep;
+    _source.SetEnabled(true);
+    ASSERT_EQ(Voices().size(), 1u) << "a source plays its own clip when it is enabled";
     _source.SceneNode().SetPosition({0, 0, 12});
     _runtime.RunFrame(0.01);
     EXPECT_NEAR(Voices()[0].Pan, -1, 1e-5);
