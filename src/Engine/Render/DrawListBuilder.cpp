@@ -34,6 +34,12 @@ std::uint64_t HashOfBytes(const T& value) {
     return std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value});
 }
 
+/// The box grown to take in its shadow on the ground.
+Bounds WithShadow(Bounds bounds, Vec3 toSun) {
+    const Vec3 cast = toSun * (-std::max(bounds.Max.y, 0.0f) / toSun.y);
+    return {glm::min(bounds.Min, bounds.Min + cast), glm::max(bounds.Max, bounds.Max + cast)};
+}
+
 Mat4 SunMatrix(const Lighting& lighting) {
     constexpr float TallestCaster = 9;
     const Quat facing = Math::LookRotation(-lighting.ToSun);
@@ -130,14 +136,17 @@ void DrawListBuilder::AddRenderer(const MeshRenderer& renderer) {
     if (item.Instance.Color.A <= 0) return;
     const bool held = renderer._heldInBuild == _build;
     const bool casts = renderer._castShadows && !held && item.Instance.Color.A >= 1;
+    const bool still = _now >= renderer._stillFrom;
     const float limit = renderer._drawDistance;
     for (const MeshRenderer::Placed& place : places) {
-        const bool shades = casts && _sunView.Touches(place.Bounds);
+        // Still shadows are kept while the camera turns, so those are needed wherever they fall.
+        const bool shades = casts && _sunView.Touches(place.Bounds) &&
+                            (still || _view.Touches(WithShadow(place.Bounds, _list->Lighting.ToSun)));
         const bool near = limit <= 0 || Math::SqrLength(place.Bounds.Center() - _list->Eye) < limit * limit;
         const bool seen = near && _view.Touches(place.Bounds);
         if (!shades && !seen) continue;
         Place(item, place.World);
-        if (shades) AddCaster(item, _now >= renderer._stillFrom);
+        if (shades) AddCaster(item, still);
         if (seen) AddVisible(item, place.Bounds, held);
     }
 }

@@ -47,9 +47,10 @@ TEST(DrawListTest, StillShadowsAreKeptWhileOnlyMovingThingsMove) {
     EXPECT_NE(withoutBall, atRest);
 
     stage["Ball"].SetPosition({3, 0, 5});
+    EXPECT_EQ(InstancesIn(stage.Look().MovingCasters), 1u);
     stage["Camera"].Rotate(Axis::Up, 170);
     EXPECT_EQ(stage.Look().StillCastersStamp, withoutBall);
-    EXPECT_EQ(InstancesIn(stage.Look().MovingCasters), 1u);
+    EXPECT_EQ(InstancesIn(stage.Look().MovingCasters), 0u);
 
     stage.Wait(2);
     EXPECT_EQ(InstancesIn(stage.Look().StillCasters), 2u);
