@@ -16,6 +16,7 @@
 #include "Core/Interactions/Searching/SearchTargetSystems.h"
 #include "Core/Interactions/Tools/ToolFeature.h"
 #include "Core/Interactions/Triggers/InteractTriggerHolderInitSystem.h"
+#include "Core/Inventories/Bag/InventoryBagTargetSystem.h"
 #include "Core/ObjectPlacements/PlaceableObjectTargetSystem.h"
 
 namespace Furrow {
@@ -35,6 +36,7 @@ InteractionFeature::InteractionFeature(ISystemFactory& factory) {
     systems.Add<DemolitionTargetSystem>();
     systems.Add<AddProductToStandTargetSystem>();
     systems.Add<CollectProductStandProfitTargetSystem>();
+    systems.Add<InventoryBagTargetSystem>();
     systems.Add<SeedShopTargetSystem>();
     systems.Add<BuildingShopTargetSystem>();
     systems.Add<PlaceableObjectTargetSystem>();

@@ -58,6 +58,9 @@
 #include "Core/Interactions/ProxyInteractionService.h"
 #include "Core/Interactions/Tools/ToolService.h"
 #include "Core/Interactions/Tools/ToolsFactory.h"
+#include "Core/Inventories/Bag/InventoryBagWindowService.h"
+#include "Core/Inventories/Bag/OpenInventoryBagWindowButtonService.h"
+#include "Core/Inventories/Bag/UseInventoryBagItemService.h"
 #include "Core/Inventories/CharacterGameInventoryService.h"
 #include "Core/Inventories/GameInventoryRequestsService.h"
 #include "Core/Inventories/Levels/LevelHudService.h"
@@ -170,6 +173,9 @@ void CoreGameInstaller::BindInventoryServices(Di::Container& container) {
     container.Bind<GameInventoryRequestsService>();
     container.Bind<CharacterGameInventoryService>();
     container.Bind<InventoryStackFactory>();
+    container.Bind<UseInventoryBagItemService>();
+    container.Bind<InventoryBagWindowService>().WithInterfaces();
+    container.Bind<OpenInventoryBagWindowButtonService>().WithInterfaces();
     container.Bind<ProxyLevelService>();
     container.Bind<LevelService>().WithInterfaces();
     container.Bind<LevelHudService>().WithInterfaces();

@@ -1,0 +1,98 @@
+#include "Common/Ecs/EcsFactory.h"
+#include "Common/FlightItems/FlightItem.h"
+#include "Common/FlightItems/FlightItemsFactory.h"
+#include "Common/FlightItems/FlightMovementData.h"
+#include "Core/Loot/DroppedItem.h"
+#include "Core/Loot/DropsFactory.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Scene/Time.h"
+#include "Infrastructure/GameRun.h"
+#include "Support/EconomyTest.h"
+
+namespace Furrow {
+
+namespace {
+
+class FlightTest : public EconomyTest {
+protected:
+    FlightTest() {
+        Parabola.AvgSpeedMin = Parabola.AvgSpeedMax = 4;
+        Parabola.MoveHeight = 1;
+        Parabola.HeightCurve = Animation::Curve({{0, 0}, {0.5f, 1}, {1, 0}});
+        Relative.Time = 1;
+        Relative.RelativeSpeedCurve = Animation::Curve::Linear(0.9f, 1);
+        Vacuum.Speed = 4;
+        Vacuum.AngularSpeed = 300;
+    }
+
+    PackedEntity Send(const IFlightItemMovementData& movement, Node& target, int exp = 0) {
+        return Resolve<FlightItemsFactory>().Create({.ItemData = Item("gem", 1),
+                                                     .Exp = exp,
+                                                     .MovementData = &movement,
+                                                     .StartPoint = {4, 0, 0},
+                                                     .EndDummy = target,
+                                                     .To = Inventory().Character()});
+    }
+
+    ParabolaMovementData Parabola;
+    RelativeMovementData Relative;
+    VacuumObjectMovementData Vacuum;
+};
+
+TEST_F(FlightTest, AParabolaPeaksHalfWayAndBringsItsExperience) {
+    const PackedEntity flight = Send(Parabola, Node::Create("Target"), 5);
+    Game.Wait(0.5);
+    EXPECT_LT(glm::distance(EcsFactory::NodeOf(flight)->Position(), Vec3(2, 1, 0)), 0.1f);
+    EXPECT_EQ(Visible("gem"), 0);
+
+    Game.Wait(0.7);
+    EXPECT_FALSE(flight.IsValid());
+    EXPECT_EQ(Visible("gem"), 1);
+    EXPECT_EQ(Visible("exp"), 5);
+    EXPECT_EQ(Count("exp"), 0);
+    EXPECT_TRUE(Playtest::SeesText("+5"));
+}
+
+TEST_F(FlightTest, EveryKindLandsAfterAPauseAndWithoutItsTarget) {
+    Node& target = Node::Create("Target");
+    const PackedEntity flights[] = {Send(Parabola, target), Send(Relative, target), Send(Vacuum, target)};
+    Time::SetScale(0);
+    Game.Wait(0.2);
+    EXPECT_EQ(Inventory().Character().Get<WaitFlightItems>().Count, 3);
+    for (const PackedEntity& flight : flights) EXPECT_TRUE(Math::IsFinite(EcsFactory::NodeOf(flight)->Position()));
+
+    target.Destroy();
+    Time::SetScale(1);
+    Game.Wait(1.5);
+    EXPECT_EQ(Visible("gem"), 3);
+    EXPECT_FALSE(Inventory().Character().Has<WaitFlightItems>());
+    for (const PackedEntity& flight : flights) EXPECT_FALSE(flight.IsValid());
+}
+
+TEST_F(FlightTest, ADropWaitsAndIsThenCreditedOnceWhateverItsColliders) {
+    const Vec3 player = Playtest::PlayerBody(Game)->Position();
+    Resolve<DropsFactory>().Create({.ItemData = Item("apple", 2), .StartPoint = player + Vec3(3, 1, 0)});
+    Resolve<DropsFactory>().Create({.ItemData = Item("gem", 1), .StartPoint = player + Vec3(0, 1, 11), .Force = 0});
+    Find("apple").AddComponent<Physics::SphereCollider>();
+    Game.Wait(0.5);
+    EXPECT_EQ(Count("apple"), 0);
+
+    ASSERT_TRUE(Game.WaitUntil([&] { return Count("apple") > 0; }, 2));
+    EXPECT_EQ(Visible("apple"), 0);
+    Game.Wait(2);
+    EXPECT_EQ(Count("apple"), 2);
+    EXPECT_EQ(Visible("apple"), 2);
+    EXPECT_FALSE(Playtest::IsVisible("apple"));
+    EXPECT_EQ(Count("gem"), 0);
+}
+
+TEST(FlightContent, ValuesThatCouldNeverEndAreRefused) {
+    for (const char* text : {R"({"Type": "ItemConfig", "Id": "crumb", "MaxSplitItemValue": 0})",
+                             R"({"Type": "FlightItemsConfig", "AddToStandMovementData": {"Type": "ParabolaMovementData"}})"}) {
+        EXPECT_THAT([&] { LoadGameContent({{"Bad", text}}); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("must be")));
+    }
+}
+
+} // namespace
+
+} // namespace Furrow

@@ -1,0 +1,60 @@
+#include "Common/Conditions/Conditions.h"
+#include "Common/Rewards/GiveItems.h"
+#include "Common/Rewards/GiveItemsByCondition.h"
+#include "Common/Rewards/RewardService.h"
+#include "Common/Rewards/RewardUtils.h"
+#include "Common/Rewards/RewardViewService.h"
+#include "Support/EconomyTest.h"
+
+namespace Furrow {
+
+namespace {
+
+using RewardTest = EconomyTest;
+
+TEST_F(RewardTest, CountsSplitIntoPieces) {
+    const std::pair<ItemData, std::vector<double>> cases[] = {{Item("carrot", 2.6), {1, 1, 1}},
+                                                              {Item("carrot", 2.3), {1, 1}},
+                                                              {Item("carrot", 0.4), {0.4}},
+                                                              {Item("coin", 22), {10, 10, 2}},
+                                                              {Item("coin", -3), {}},
+                                                              {Item("coin", std::nan("")), {}}};
+    for (const auto& [item, expected] : cases) {
+        std::vector<double> counts;
+        for (const ItemData& piece : RewardUtils::SplitItems(item)) counts.push_back(piece.Count);
+        EXPECT_EQ(counts, expected) << item.ToString();
+    }
+}
+
+TEST_F(RewardTest, AMultiplierRoundsCoinsToEvenAndLeavesTheRest) {
+    GiveItems reward;
+    reward.ItemDatas = {Item("coin", 5), Item("coin", 3), Item("gem", 3)};
+    const RewardContext context{1.5f};
+    Resolve<IRewardService>().GiveReward(reward, &context);
+    EXPECT_EQ(Count("coin"), 20 + 8 + 4);
+    EXPECT_EQ(Visible("coin"), 20 + 8 + 4);
+    EXPECT_EQ(Visible("gem"), 3);
+}
+
+TEST_F(RewardTest, TheFirstAlternativeThatHoldsIsGivenAndShown) {
+    RewardList rewards;
+    auto& reward = static_cast<GiveItemsByCondition&>(*rewards.emplace_back(std::make_unique<GiveItemsByCondition>()));
+    reward.ItemsByCondition.push_back({{Item("coin", 100)}, std::make_unique<Condition_False>()});
+    Resolve<IRewardService>().GiveRewards(rewards);
+    EXPECT_TRUE(Resolve<RewardViewService>().ConvertRewardToView(rewards).empty());
+
+    reward.ItemsByCondition.push_back({{Item("carrot_seed", 1), Item("gem", 20000)}, nullptr});
+    reward.ItemsByCondition.push_back({{Item("coin", 1)}, nullptr});
+    Resolve<IRewardService>().GiveRewards(rewards);
+    EXPECT_EQ(Count("coin"), 20);
+    EXPECT_EQ(Visible("gem"), 20000);
+    // A seed has no reward cell.
+    const auto cells = Resolve<RewardViewService>().ConvertRewardToView(rewards);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].Text, "20K");
+    EXPECT_EQ(cells[0].HintData.Title, "Gems");
+}
+
+} // namespace
+
+} // namespace Furrow

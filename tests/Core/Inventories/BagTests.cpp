@@ -1,0 +1,76 @@
+#include "Common/UI/UIMainService.h"
+#include "Core/Harvests/SeedShops/SeedShopWindowService.h"
+#include "Core/Inventories/Bag/InventoryBagCells.h"
+#include "Core/Inventories/Bag/InventoryBagWindow.h"
+#include "Support/EconomyTest.h"
+
+namespace Furrow {
+
+namespace {
+
+class BagTest : public EconomyTest {
+protected:
+    bool IsOpen() { return Resolve<UIMainService>().IsOpen<InventoryBagWindow>(); }
+
+    /// The ids of the cells that show, with a star on the marked one.
+    std::string Cells() {
+        Game.Wait(0.1);
+        std::string cells;
+        for (const auto* cell : Find("InventoryBagWindow").GetComponentsInChildren<InventoryBagItemCell>()) {
+            cells += cell->Name() + (cell->SceneNode().Find("Selected")->ActiveSelf() ? "* " : " ");
+        }
+        return cells;
+    }
+};
+
+TEST_F(BagTest, AtABedItOffersTheSeedsThatSuitAndPlantsThePick) {
+    for (const char* id : {"tomato_seed", "wheat_seed", "carrot"}) Give(id, 1);
+    Give("cabbage_seed", 0.9);
+    Play("walk-to Bed4\ntap PickItem");
+    EXPECT_EQ(Cells(), "carrot_seed tomato_seed* ");
+    Player.Tap("carrot_seed");
+    EXPECT_EQ(Cells(), "carrot_seed* tomato_seed ");
+    Play(R"(
+        hold Interact 0.6
+        within 3 expect-item carrot_seed = 1
+        wait 1
+        expect-hidden PickItem
+    )");
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(BagTest, AtAStandItPicksWhatIsStocked) {
+    Player.WalkTo("Stand1");
+    EXPECT_FALSE(Playtest::IsVisible("PickItem"));
+    EXPECT_TRUE(Playtest::SeesText("No products"));
+    for (const char* id : {"tulip", "carrot", "pumpkin"}) Give(id, 2);
+    Play("wait 0.2\ntap PickItem");
+    EXPECT_EQ(Cells(), "carrot tulip* ");
+    Play(R"(
+        tap carrot
+        within 1 expect-text "Sell Carrot"
+        hold Interact 0.6
+        expect-item carrot = 0
+        expect-item tulip = 2
+    )");
+}
+
+TEST_F(BagTest, FromTheHudItStaysOpenUntilAPopupComes) {
+    Give("carrot_seed", -2);
+    Player.Tap("Bag");
+    Game.Wait(1);
+    EXPECT_EQ(Cells(), "");
+    for (const char* id : {"carrot", "pumpkin", "tulip_seed"}) Give(id, 1);
+    Player.Tap("Products");
+    EXPECT_EQ(Cells(), "pumpkin carrot ");
+    Player.Tap("Seeds");
+    EXPECT_EQ(Cells(), "tulip_seed ");
+
+    Resolve<SeedShopWindowService>().ShowWindow();
+    Game.Frame();
+    EXPECT_FALSE(IsOpen());
+}
+
+} // namespace
+
+} // namespace Furrow

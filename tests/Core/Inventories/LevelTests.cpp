@@ -1,0 +1,99 @@
+#include "Common/GameSettings.h"
+#include "Common/Rewards/GiveItems.h"
+#include "Common/UI/UIMainService.h"
+#include "Core/Harvests/SeedShops/ISeedShopItemConfig.h"
+#include "Core/Harvests/SeedShops/SeedShopWindowService.h"
+#include "Core/Inventories/Levels/LevelsConfig.h"
+#include "Core/Inventories/Levels/NewLevelWindow.h"
+#include "Core/Inventories/Levels/ProxyLevelService.h"
+#include "Core/Inventories/Notifications/InventoryNotificationsHudService.h"
+#include "Engine/Ui/Label.h"
+#include "Support/EconomyTest.h"
+
+namespace Furrow {
+
+namespace {
+
+class LevelTest : public EconomyTest {
+protected:
+    ProxyLevelService& Levels() { return Resolve<ProxyLevelService>(); }
+    const std::vector<LevelData>& Steps() { return Levels().LevelsConfig().LevelDatas; }
+    static std::string AnnouncedLevel() { return Find("NewLevelWindow").FindByPathEnd("LevelNumber", Inactive::Skip).at(0)->GetComponent<Ui::Label>()->Text(); }
+
+    static double Reward(const LevelData& step, const std::string& id) {
+        double total = 0;
+        for (const auto& reward : step.Rewards) {
+            for (const ItemData& item : dynamic_cast<const GiveItems&>(*reward).ItemDatas) total += item.Id() == id ? item.Count : 0;
+        }
+        return total;
+    }
+};
+
+TEST_F(LevelTest, TwoLevelsAtOnceGiveBothRewardsAndAWindowEachAcrossARestart) {
+    Levels().GiveExp(static_cast<int>(Steps()[0].RequireExp + Steps()[1].RequireExp) + 5, true, true);
+    Game.Frame();
+    EXPECT_EQ(Levels().DisplayCurrentLevel(), 3);
+    EXPECT_EQ(Count("exp"), 5);
+    EXPECT_EQ(Count("coin"), 20 + Reward(Steps()[0], "coin") + Reward(Steps()[1], "coin"));
+    EXPECT_EQ(AnnouncedLevel(), "2");
+    EXPECT_FALSE(Playtest::IsVisible("NewLevelWindow/Close"));
+
+    const double coins = Count("coin");
+    Game.Restart();
+    EXPECT_EQ(AnnouncedLevel(), "3");
+    Player.ClosePopups();
+    Game.Wait(1);
+    EXPECT_FALSE(Resolve<UIMainService>().IsAnyPopups());
+    EXPECT_EQ(Count("coin"), coins);
+    EXPECT_TRUE(Playtest::SeesText(fmt::format("5/{}", Steps()[2].RequireExp)));
+}
+
+TEST_F(LevelTest, OnlyExperienceThatHasLandedBuysLevelsAndTheTableEnds) {
+    Levels().GiveExp(2000000000, true, false);
+    Game.Frame();
+    EXPECT_EQ(Levels().GetCurrentLevel(), 0);
+    Levels().GiveExp(2000000000, false, true);
+    Game.Frame();
+    EXPECT_EQ(Levels().GetCurrentLevel(), std::ssize(Steps()));
+    Player.ClosePopups();
+    EXPECT_EQ(Saved().InventoryState.ShowNewLevelCount, std::ssize(Steps()));
+}
+
+TEST_F(LevelTest, EachWindowShowsWhatItsLevelGivesAndEverySeedItUnlocks) {
+    for (std::size_t index = 0; index < Steps().size(); ++index) {
+        const LevelData& step = Steps()[index];
+        const auto shows = [&](const std::string& text, double count) {
+            return std::any_of(step.ShowRewardDatas.begin(), step.ShowRewardDatas.end(),
+                               [&](const ShowRewardData& cell) { return cell.Text == text && cell.Count == count; });
+        };
+        EXPECT_TRUE(shows("Coins", Reward(step, "coin"))) << index;
+        EXPECT_TRUE(shows("Gems", Reward(step, "gem"))) << index;
+        for (const SeedShopItemInfo& seed : Resolve<SeedShopWindowService>().ItemInfos()) {
+            if (seed.Config->UnlockLevel() != static_cast<int>(index) + 2) continue;
+            EXPECT_TRUE(shows(seed.Config->Title(), Reward(step, seed.Config->Id()))) << seed.Config->Id();
+        }
+    }
+}
+
+TEST_F(LevelTest, NoticesAddUpWaitForARowAndFade) {
+    auto& notices = Resolve<InventoryNotificationsHudService>();
+    // Rows that have lain unused must still get their whole time.
+    Game.Wait(5);
+    for (const ItemData& item : {Item("exp", 5), Item("gem", 1), Item("coin", 2), Item("apple", 7), Item("corn", -4)}) notices.AddRequest(item);
+    Game.Wait(2);
+    notices.AddRequest(Item("exp", 5));
+    Game.Frame();
+    EXPECT_TRUE(Playtest::SeesText("+10"));
+    EXPECT_FALSE(Playtest::SeesText("+7"));
+
+    Game.Wait(2.5);
+    EXPECT_TRUE(Playtest::SeesText("+10"));
+    EXPECT_TRUE(Playtest::SeesText("+7"));
+    EXPECT_FALSE(Playtest::SeesText("+2"));
+    Game.Wait(4);
+    EXPECT_FALSE(Playtest::SeesText("+7"));
+}
+
+} // namespace
+
+} // namespace Furrow
