@@ -25,7 +25,8 @@ bool ParabolaMovementSystem::Advance(ParabolaMovement& movement) const {
     movement.Transform->SetPose(movement.From + travelled,
                                 Math::Slerp(movement.StartRotation, movement.TargetRotation, t));
     if (data.ScaleMaxDistance != 0) {
-        const float grown = glm::length(travelled) / data.ScaleMaxDistance;
+        // A pile keeps the object, so even a short flight has to end at full size.
+        const float grown = t < 1 ? glm::length(travelled) / data.ScaleMaxDistance : 1;
         movement.Transform->SetLocalScale(movement.BaseScale * Math::Lerp(ParabolaStartScale, 1.0f, grown));
     }
     movement.CurrentTime += Time::DeltaTime();

@@ -17,7 +17,7 @@ protected:
         Game.Wait(0.1);
         std::string cells;
         for (const auto* cell : Find("InventoryBagWindow").GetComponentsInChildren<InventoryBagItemCell>()) {
-            cells += cell->Name() + (cell->SceneNode().Find("Selected")->ActiveSelf() ? "* " : " ");
+            cells += cell->Name() + (cell->SceneNode().Find("Face/Selected")->ActiveSelf() ? "* " : " ");
         }
         return cells;
     }
