@@ -13,7 +13,9 @@ class EconomyTest : public FarmTest {
 protected:
     void SetUp() override { Game.Start(); }
 
-    ItemData Item(const std::string& id, double count) { return {Resolve<AssetProvider>().TryGetItemConfig(id), count}; }
+    ItemData Item(const std::string& id, double count) {
+        return {Resolve<AssetProvider>().TryGetItemConfig(id), count};
+    }
     CharacterGameInventoryService& Inventory() { return Resolve<CharacterGameInventoryService>(); }
     GameState& Saved() { return Resolve<GameStateProvider>().State(); }
     double Visible(const std::string& id) { return Inventory().GetItemCount(id); }

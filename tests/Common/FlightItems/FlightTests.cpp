@@ -87,9 +87,14 @@ TEST_F(FlightTest, ADropWaitsAndIsThenCreditedOnceWhateverItsColliders) {
 }
 
 TEST(FlightContent, ValuesThatCouldNeverEndAreRefused) {
-    for (const char* text : {R"({"Type": "ItemConfig", "Id": "crumb", "MaxSplitItemValue": 0})",
-                             R"({"Type": "FlightItemsConfig", "AddToStandMovementData": {"Type": "ParabolaMovementData"}})"}) {
-        EXPECT_THAT([&] { LoadGameContent({{"Bad", text}}); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("must be")));
+    for (const char* text :
+         {R"({"Type": "ItemConfig", "Id": "crumb", "MaxSplitItemValue": 0})",
+          R"({"Type": "FlightItemsConfig", "AddToStandMovementData": {"Type": "ParabolaMovementData"}})"}) {
+        EXPECT_THAT(
+            [&] {
+                LoadGameContent({{"Bad", text}});
+            },
+            testing::ThrowsMessage<ContentError>(testing::HasSubstr("must be")));
     }
 }
 

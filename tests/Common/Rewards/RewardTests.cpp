@@ -13,12 +13,9 @@ namespace {
 using RewardTest = EconomyTest;
 
 TEST_F(RewardTest, CountsSplitIntoPieces) {
-    const std::pair<ItemData, std::vector<double>> cases[] = {{Item("carrot", 2.6), {1, 1, 1}},
-                                                              {Item("carrot", 2.3), {1, 1}},
-                                                              {Item("carrot", 0.4), {0.4}},
-                                                              {Item("coin", 22), {10, 10, 2}},
-                                                              {Item("coin", -3), {}},
-                                                              {Item("coin", std::nan("")), {}}};
+    const std::pair<ItemData, std::vector<double>> cases[] = {
+        {Item("carrot", 2.6), {1, 1, 1}}, {Item("carrot", 2.3), {1, 1}}, {Item("carrot", 0.4), {0.4}},
+        {Item("coin", 22), {10, 10, 2}},  {Item("coin", -3), {}},        {Item("coin", std::nan("")), {}}};
     for (const auto& [item, expected] : cases) {
         std::vector<double> counts;
         for (const ItemData& piece : RewardUtils::SplitItems(item)) counts.push_back(piece.Count);

@@ -23,14 +23,18 @@ protected:
     ProductStand& Stand() { return EntityOf("Stand1").Get<ProductStand>(); }
     GameInventory& Goods() { return Stand().InputEntity.Get<GameInventory>(); }
     GameInventory& Cash() { return Stand().OutputEntity.Get<GameInventory>(); }
-    const ProductConfig& Product(const std::string& id) { return dynamic_cast<const ProductConfig&>(*Item(id, 1).Config); }
+    const ProductConfig& Product(const std::string& id) {
+        return dynamic_cast<const ProductConfig&>(*Item(id, 1).Config);
+    }
 
     void Stock(const std::string& id) {
-        Resolve<ProxyProductStandService>().StartAddingProducts(EntityOf("Stand1"), Inventory().Character(), Product(id));
+        Resolve<ProxyProductStandService>().StartAddingProducts(EntityOf("Stand1"), Inventory().Character(),
+                                                                Product(id));
     }
 
     void Collect() {
-        if (ProfitCollection::CanStart(Stand().OutputEntity)) ProfitCollection::Start(Stand().OutputEntity, Inventory().Character());
+        if (ProfitCollection::CanStart(Stand().OutputEntity))
+            ProfitCollection::Start(Stand().OutputEntity, Inventory().Character());
     }
 };
 

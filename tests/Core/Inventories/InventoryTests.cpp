@@ -76,7 +76,8 @@ TEST_F(InventoryTest, PriceTextsColourWhatIsShort) {
 TEST_F(InventoryTest, WhatAMultiplierRoundsOffGoesIntoTheNextGrant) {
     std::vector<double> granted;
     for (int grant = 0; grant < 3; ++grant) {
-        granted.push_back(InventoryExtensions::CountWithMultiplier(Item("coin", 1), 1.25, Inventory().Character()).Count);
+        granted.push_back(
+            InventoryExtensions::CountWithMultiplier(Item("coin", 1), 1.25, Inventory().Character()).Count);
     }
     EXPECT_THAT(granted, testing::ElementsAre(1, 2, 1));
 }

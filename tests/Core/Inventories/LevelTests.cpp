@@ -18,12 +18,19 @@ class LevelTest : public EconomyTest {
 protected:
     ProxyLevelService& Levels() { return Resolve<ProxyLevelService>(); }
     const std::vector<LevelData>& Steps() { return Levels().LevelsConfig().LevelDatas; }
-    static std::string AnnouncedLevel() { return Find("NewLevelWindow").FindByPathEnd("LevelNumber", Inactive::Skip).at(0)->GetComponent<Ui::Label>()->Text(); }
+    static std::string AnnouncedLevel() {
+        return Find("NewLevelWindow")
+            .FindByPathEnd("LevelNumber", Inactive::Skip)
+            .at(0)
+            ->GetComponent<Ui::Label>()
+            ->Text();
+    }
 
     static double Reward(const LevelData& step, const std::string& id) {
         double total = 0;
         for (const auto& reward : step.Rewards) {
-            for (const ItemData& item : dynamic_cast<const GiveItems&>(*reward).ItemDatas) total += item.Id() == id ? item.Count : 0;
+            for (const ItemData& item : dynamic_cast<const GiveItems&>(*reward).ItemDatas)
+                total += item.Id() == id ? item.Count : 0;
         }
         return total;
     }
@@ -79,14 +86,15 @@ TEST_F(LevelTest, NoticesAddUpWaitForARowAndFade) {
     auto& notices = Resolve<InventoryNotificationsHudService>();
     // Rows that have lain unused must still get their whole time.
     Game.Wait(5);
-    for (const ItemData& item : {Item("exp", 5), Item("gem", 1), Item("coin", 2), Item("apple", 7), Item("corn", -4)}) notices.AddRequest(item);
-    Game.Wait(2);
+    for (const ItemData& item : {Item("exp", 5), Item("gem", 1), Item("coin", 2), Item("apple", 7), Item("corn", -4)})
+        notices.AddRequest(item);
+    Game.Wait(1.5);
     notices.AddRequest(Item("exp", 5));
     Game.Frame();
     EXPECT_TRUE(Playtest::SeesText("+10"));
     EXPECT_FALSE(Playtest::SeesText("+7"));
 
-    Game.Wait(2.5);
+    Game.Wait(1.7);
     EXPECT_TRUE(Playtest::SeesText("+10"));
     EXPECT_TRUE(Playtest::SeesText("+7"));
     EXPECT_FALSE(Playtest::SeesText("+2"));

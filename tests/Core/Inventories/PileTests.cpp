@@ -38,7 +38,8 @@ protected:
         Ecs::World& world = Resolve<Ecs::World>();
         Owner = world.Pack(world.NewEntity());
         GameInventoryFactory::RegisterGameInventory(Owner, Counts);
-        Resolve<InventoryStackFactory>().RegisterStack(Owner, *Find("Stand1/CashBox/Coins").GetComponent<Pile>(), &State);
+        Resolve<InventoryStackFactory>().RegisterStack(Owner, *Find("Stand1/CashBox/Coins").GetComponent<Pile>(),
+                                                       &State);
     }
 
     InventoryRealStackView& View() { return Owner.Get<InventoryRealStackView>(); }
