@@ -28,13 +28,12 @@ Vec2Int ParseSizeOption(const std::string& text) {
     return size;
 }
 
-/// The build puts it beside the programs.
+} // namespace
+
 std::string ContentBesideProgram() {
     std::error_code unknown;
     return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path() / "content";
 }
-
-} // namespace
 
 void LaunchOptions::AddTo(CLI::App& parser, const std::string& defaultDataFolderText) {
     ContentFolder = ContentBesideProgram();

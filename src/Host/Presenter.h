@@ -16,6 +16,8 @@ public:
     void Draw(const Screen& screen);
     /// Draws the same into a picture.
     Picture Capture(const Screen& screen);
+    /// Of the last frame.
+    DrawStatistics Statistics() const { return _renderer.Statistics(); }
 
 private:
     GlRenderer _renderer;
