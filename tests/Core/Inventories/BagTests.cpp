@@ -55,7 +55,7 @@ TEST_F(BagTest, AtAStandItPicksWhatIsStocked) {
     )");
 }
 
-TEST_F(BagTest, FromTheHudItStaysOpenUntilAPopupComes) {
+TEST_F(BagTest, FromTheHudItStaysOpenUntilAPopupOrPlacementComes) {
     Give("carrot_seed", -2);
     Player.Tap("Bag");
     Game.Wait(1);
@@ -68,6 +68,11 @@ TEST_F(BagTest, FromTheHudItStaysOpenUntilAPopupComes) {
 
     Resolve<SeedShopWindowService>().ShowWindow();
     Game.Frame();
+    EXPECT_FALSE(IsOpen());
+
+    Play("close-popups\ntap Bag\nwalk-to Bed4");
+    EXPECT_TRUE(IsOpen());
+    Play("tap MoveObject\nwait 0.2");
     EXPECT_FALSE(IsOpen());
 }
 

@@ -3,6 +3,7 @@
 #include "Common/Save/EntitySaveStates.h"
 #include "Core/Entities/BindState.h"
 #include "Core/Harvests/ProductStands/ProductConfig.h"
+#include "Core/Interactions/InteractTriggersConfig.h"
 #include "Core/Inventories/Bag/InventoryBagOpener.h"
 #include "Core/Inventories/GameInventoryFactory.h"
 #include "Core/Inventories/Piles/InventoryStackFactory.h"
@@ -21,7 +22,8 @@ void ProductStandInitializer::TryInitialize(PackedEntity entity, EntityState* en
     _stacks.RegisterStack(stand->OutputEntity, *stand->OutputStagesData);
     entity.GetOrCreate<InventoryBagOpener>() = {
         .TabType = InventoryBagTabType::Products,
-        .Context = {.TargetProductStandType = stand->Type, .TargetEntity = entity}};
+        .Context = {.TargetProductStandType = stand->Type, .TargetEntity = entity},
+        .HasNotInventoryItemsHintText = _assets.Settings().InteractTriggersConfig->HasNotProductsInInventoryHintText};
 }
 
 void ProductStandInitializer::RestoreProduct(ProductStand& stand) const {
