@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "Common/Save/GameStateProvider.h"
+#include "Common/Services/PauseService.h"
+#include "Common/Services/ScreenServices.h"
+#include "Common/Times/DayChangeService.h"
+#include "Engine/Base/Clock.h"
+#include "Engine/Scene/Time.h"
+#include "Infrastructure/AssetManagement/AssetProvider.h"
+#include "Infrastructure/Coroutines/ICoroutineRunner.h"
+#include "Support/GameTest.h"
+
+namespace Furrow {
+
+using testing::ElementsAre;
+using ProjectServices = GameTest;
+
+TEST_F(ProjectServices, TimeStandsStillWhileAnyPauseKeyIsHeld) {
+    Game.Start();
+    auto& pause = Resolve<PauseService>();
+    for (const char* key : {"ad", "ad", "menu"}) pause.StartPause(key);
+    pause.StopPause("menu");
+    EXPECT_EQ(Time::Scale(), 1);
+    Game.Frame();
+    EXPECT_EQ(Time::Scale(), 0);
+
+    pause.StopPause("ad");
+    Game.Frame();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ProjectServices, TheDayChangesOnceAtMidnightAndNeverBack) {
+    constexpr std::int64_t Day = 86'400'000;
+    constexpr std::int64_t Midnight = 20'000 * Day;
+    Playtest::Setup setup;
+    setup.UnixMilliseconds = Midnight - 5000;
+    Game.Start(setup);
+    int changes = 0;
+    const auto listener = Resolve<DayChangeService>().OnDayChanged.Connect([&] { ++changes; });
+    const auto& lastDay = Resolve<GameStateProvider>().State().GeneralState.LastSaveDay;
+    EXPECT_EQ(lastDay, Midnight - Day);
+
+    Game.Wait(6);
+    Clock::Advance(-3600);
+    Game.Frame();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(lastDay, Midnight);
+}
+
+TEST_F(ProjectServices, OnlyASceneRoutineEndsWithItsScene) {
+    Game.Start();
+    const auto waitLong = []() -> Routine { co_await WaitSeconds{100}; };
+    const RoutineHandle lasting = Resolve<ICoroutineRunner>().StartCoroutine(waitLong());
+    const RoutineHandle passing = Resolve<ISceneCoroutineRunner>().StartSceneCoroutine(waitLong());
+    Game.Run().Application().LoadScene(GameRun::FirstScene);
+    Game.Wait(0.2);
+    EXPECT_TRUE(lasting.IsRunning());
+    EXPECT_FALSE(passing.IsRunning());
+    EXPECT_TRUE(Resolve<ISceneCoroutineRunner>().StartSceneCoroutine(waitLong()).IsRunning());
+}
+
+TEST(Assets, GiveTheScreenItsSettingsAndKeepTheFirstItemOfAnId) {
+    const auto content = LoadGameContent({
+        {"GameSettings", R"({"Type": "GameSettings", "TargetFrameRate": 30, "ScreenResolutionPercent": 0.5})"},
+        {"Items/b", R"({"Type": "CurrencyConfig", "Id": "coin"})"},
+        {"Items/a", R"({"Type": "CurrencyConfig", "Id": "coin"})"},
+    });
+    Runtime runtime;
+    runtime.Screen.Size = {1081, 2400};
+    const Log::Capture logged;
+    AssetProvider assets(*content);
+
+    BootstrapService(assets).Initialize();
+    EXPECT_EQ(runtime.Screen.TargetFrameRate, 30);
+    EXPECT_EQ(runtime.Screen.Resolution, Vec2Int(540, 1200));
+    EXPECT_NE(assets.TryGetItemConfig("coin"), nullptr);
+    EXPECT_EQ(assets.TryGetItemConfig("gem"), nullptr);
+    EXPECT_THAT(logged.Errors, ElementsAre("Same id = coin. Config1 = b; Config2 = a", "ItemConfig is null for itemId = gem"));
+}
+
+} // namespace Furrow
