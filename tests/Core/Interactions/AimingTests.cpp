@@ -24,7 +24,7 @@ protected:
     /// A holder with a small box at each of those places, as the camera sees them.
     PackedEntity Holder(const std::string& search, const std::vector<Vec3>& places) {
         std::string boxes;
-        for (const Vec3 at : places) {
+        for (const Vec3& at : places) {
             boxes += fmt::format(R"({}{{"Name": "Box", "Position": [{}, {}, {}], "Layer": "Interact", "Components": {{
                 "BoxCollider": {{"Size": 0.2}},
                 "InteractTriggerCollider": {{"TriggerType": "ShowInfo", "OverrideSearchLogicData": {}}}}}}})",
