@@ -75,7 +75,8 @@ TEST(Assets, GiveTheScreenItsSettingsAndKeepTheFirstItemOfAnId) {
     EXPECT_EQ(runtime.Screen.Resolution, Vec2Int(540, 1200));
     EXPECT_NE(assets.TryGetItemConfig("coin"), nullptr);
     EXPECT_EQ(assets.TryGetItemConfig("gem"), nullptr);
-    EXPECT_THAT(logged.Errors, ElementsAre("Same id = coin. Config1 = b; Config2 = a", "ItemConfig is null for itemId = gem"));
+    EXPECT_THAT(logged.Errors,
+                ElementsAre("Same id = coin. Config1 = b; Config2 = a", "ItemConfig is null for itemId = gem"));
 }
 
 } // namespace Furrow

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Common/Ecs/EcsFactory.h"
-#include "Support/GameTest.h"
+#include "Support/FarmTest.h"
 
 namespace Furrow {
 
 /// The running game, with objects of a test's own making added to it.
-class EntityTest : public GameTest {
+class EntityTest : public FarmTest {
 protected:
     void SetUp() override { Game.Start(); }
 

@@ -128,7 +128,8 @@ TEST_F(Entities, TimersScalersAndLifeTimesRunOut) {
 }
 
 TEST_F(Entities, AnEffectEndsWithItsLifeTimeOrItsParent) {
-    const Prefab<> puff = ReadTemplate(R"({"Name": "Puff", "Components": {"ParticleSystem": {"StopAction": "Destroy"}}})");
+    const Prefab<> puff =
+        ReadTemplate(R"({"Name": "Puff", "Components": {"ParticleSystem": {"StopAction": "Destroy"}}})");
     const PackedEntity parent = Spawn();
     EffectRequests::SpawnEffectRequest(World(), {}, {});
     EffectRequests::SpawnEffectRequest(World(), {puff, 3}, {1, 2, 3});
@@ -145,7 +146,8 @@ TEST_F(Entities, AnEffectEndsWithItsLifeTimeOrItsParent) {
 }
 
 TEST_F(Entities, AnOutlineShowsWhileItIsRequested) {
-    const PackedEntity entity = Spawn(R"({"Components": {"OutlineHolderComponent": {}, "Outline": {"Enabled": false}}})");
+    const PackedEntity entity =
+        Spawn(R"({"Components": {"OutlineHolderComponent": {}, "Outline": {"Enabled": false}}})");
     const auto& outline = *NodeOf(entity).GetComponent<Render::Outline>();
     entity.GetOrCreate<OutlineRequest>().Color = {1, 0, 0, 1};
     Game.Frame();
@@ -158,7 +160,8 @@ TEST_F(Entities, AnOutlineShowsWhileItIsRequested) {
 }
 
 TEST_F(Entities, ContactsAreRecordedOnceTheIgnoringIsOver) {
-    const PackedEntity wall = Spawn(R"({"Position": [0, 50, 0], "Components": {"BoxCollider": {}, "CollisionCollector": {}}})");
+    const PackedEntity wall =
+        Spawn(R"({"Position": [0, 50, 0], "Components": {"BoxCollider": {}, "CollisionCollector": {}}})");
     const PackedEntity ball = Spawn(R"({"Position": [-2, 50, 0],
         "Components": {"SphereCollider": {}, "Rigidbody": {"UseGravity": false}, "CollisionCollector": {}}})");
     std::vector<PhysicCollisionData> seen;

@@ -33,7 +33,9 @@ TEST(Helpers, WalkAndChangeLists) {
     Helper::AddRangeWithoutMatches(list, {3, 4, 4, 6});
     Helper::RemoveRange(list, {1, 9});
     EXPECT_THAT(list, ElementsAre(2, 3, 4, 6));
-    EXPECT_THAT(Helper::TakeWhere(list, [](int item) { return item % 2 == 0; }, 2), ElementsAre(2, 4));
+    EXPECT_THAT(Helper::TakeWhere(
+                    list, [](int item) { return item % 2 == 0; }, 2),
+                ElementsAre(2, 4));
 }
 
 TEST(Helpers, SearchAndRearrangeNodes) {

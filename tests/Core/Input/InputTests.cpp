@@ -16,7 +16,9 @@ protected:
     const InputData& Seen() { return Resolve<InputData>(); }
 
     static Vec2 MiddleOf(std::string_view name) { return Ui::RectTransform::Of(Find(name)).ScreenRect().Center(); }
-    static void Touch(Finger finger, PointerPhase phase, Vec2 at) { Input::Current().Post(PointerEvent{finger, phase, at}); }
+    static void Touch(Finger finger, PointerPhase phase, Vec2 at) {
+        Input::Current().Post(PointerEvent{finger, phase, at});
+    }
     static void Press(Key key) { Input::Current().Post(KeyEvent{key, true}); }
 
     /// Walks forward, turns right and holds the main button.

@@ -30,7 +30,8 @@ protected:
                 "InteractTriggerCollider": {{"TriggerType": "ShowInfo", "OverrideSearchLogicData": {}}}}}}})",
                                  boxes.empty() ? "" : ",", at.x, at.y, at.z, search);
         }
-        const PackedEntity holder = Spawn(R"({"Components": {"InteractTriggerHolderComponent": {}}, "Children": [)" + boxes + "]}");
+        const PackedEntity holder =
+            Spawn(R"({"Components": {"InteractTriggerHolderComponent": {}}, "Children": [)" + boxes + "]}");
         const Node& eye = Resolve<CameraProvider>().MainCamera().SceneNode();
         NodeOf(holder).SetPose(eye.Position(), eye.Rotation());
         return holder;
@@ -63,29 +64,34 @@ protected:
 } // namespace
 
 TEST_F(Aiming, TheRangeSearchPrefersWhatIsNearAndAhead) {
-    ExpectPicks<RangeSearchTargetLogicSystem>(R"({"Type": "RangeSearchTargetLogicData", "Range": 3})", {
-        {"nearer", {{0, 0, 2.5}, {0, 0, 1}}, 1},
-        {"more ahead", {{1.5, 0, 1}, {0, 0, 1.8}}, 1},
-        {"the first of two equals", {{1, 0, 1}, {1, 0, 1}}, 0},
-        {"behind, or too far", {{0, 0, -1}, {0, 0, 3.4}}, -1},
-    });
+    ExpectPicks<RangeSearchTargetLogicSystem>(R"({"Type": "RangeSearchTargetLogicData", "Range": 3})",
+                                              {
+                                                  {"nearer", {{0, 0, 2.5}, {0, 0, 1}}, 1},
+                                                  {"more ahead", {{1.5, 0, 1}, {0, 0, 1.8}}, 1},
+                                                  {"the first of two equals", {{1, 0, 1}, {1, 0, 1}}, 0},
+                                                  {"behind, or too far", {{0, 0, -1}, {0, 0, 3.4}}, -1},
+                                              });
 }
 
 TEST_F(Aiming, TheRaySearchTakesOnlyWhatItHitsWithinReach) {
-    ExpectPicks<RaycastInteractSearchTargetLogicSystem>(R"({"Type": "RaycastSearchTargetLogicData", "Range": 3})", {
-        {"the first thing hit", {{0, 0, 2}, {0, 0, 1}, {0.5, 0, 0.5}}, 1},
-        {"missed", {{0.5, 0, 1}}, -1},
-        {"too far", {{0, 0, 3.4}}, -1},
-    });
+    ExpectPicks<RaycastInteractSearchTargetLogicSystem>(
+        R"({"Type": "RaycastSearchTargetLogicData", "Range": 3})",
+        {
+            {"the first thing hit", {{0, 0, 2}, {0, 0, 1}, {0.5, 0, 0.5}}, 1},
+            {"missed", {{0.5, 0, 1}}, -1},
+            {"too far", {{0, 0, 3.4}}, -1},
+        });
 }
 
 TEST_F(Aiming, TheScreenSearchTakesWhatIsCloseToTheCrosshair) {
-    const std::string search = R"({"Type": "ScreenSpaceSearchTargetLogicData", "Range": 3, "ScreenRadiusPercentage": 25})";
-    ExpectPicks<ScreenSpaceInteractSearchTargetLogicSystem>(search, {
-        {"more central", {{0.5, 0, 2}, {0, 0.3, 2}}, 1},
-        {"a direct hit", {{0.15, 0, 2.8}, {0.08, 0, 0.5}}, 1},
-        {"outside the circle, behind, or too far", {{0.7, 0, 2}, {0, 0, -2}, {0, 0, 3.4}}, -1},
-    });
+    const std::string search =
+        R"({"Type": "ScreenSpaceSearchTargetLogicData", "Range": 3, "ScreenRadiusPercentage": 25})";
+    ExpectPicks<ScreenSpaceInteractSearchTargetLogicSystem>(
+        search, {
+                    {"more central", {{0.5, 0, 2}, {0, 0.3, 2}}, 1},
+                    {"a direct hit", {{0.15, 0, 2.8}, {0.08, 0, 0.5}}, 1},
+                    {"outside the circle, behind, or too far", {{0.7, 0, 2}, {0, 0, -2}, {0, 0, 3.4}}, -1},
+                });
 }
 
 TEST_F(Aiming, TriggersAreMadeOnceAndGoWithTheirHolder) {

@@ -46,7 +46,8 @@ protected:
     TargetSystems() {
         Game.SetEntity(Make<Furrow::Game>());
         Later.Kind = InteractActionType::Demolition;
-        User.Get<InteractionUser>().ActionInfosByActionTypes[Earlier.Kind] = InteractionUserActionInfo{0.5f, 0.2f, 1, {}, {}};
+        User.Get<InteractionUser>().ActionInfosByActionTypes[Earlier.Kind] =
+            InteractionUserActionInfo{0.5f, 0.2f, 1, {}, {}};
     }
 
     template <class T>
@@ -56,7 +57,8 @@ protected:
         return World.Pack(entity);
     }
 
-    PackedEntity Offer(InteractActionType kind, float score, InteractionLogicType logic = InteractionLogicType::Button) {
+    PackedEntity Offer(InteractActionType kind, float score,
+                       InteractionLogicType logic = InteractionLogicType::Button) {
         const PackedEntity bell = Make<Bell>();
         const PackedEntity trigger = Make<InteractTrigger>();
         trigger.Get<InteractTrigger>().InteractionLogicType = logic;

@@ -2,7 +2,7 @@
 
 #include "Core/Characters/CharacterProvider.h"
 #include "Core/Damages/Health.h"
-#include "Core/Harvests/GardenBeds/GardenBed.h"
+#include "Core/Demolitions/Demolition.h"
 #include "Core/Harvests/MiningObjects/MiningObject.h"
 #include "Core/Harvests/ProductStands/ProductConfig.h"
 #include "Core/Harvests/ProductStands/ProductsFactory.h"
@@ -24,7 +24,6 @@ protected:
     PackedEntity Farmer() { return Resolve<CharacterProvider>().Entity(); }
     PackedEntity InHand() { return Resolve<CarryService>().GetCharacterEntity(); }
     ToolService& Service() { return Resolve<ToolService>(); }
-    static PackedEntity EntityOf(std::string_view name) { return Find(name).GetComponent<AEcsComponent>()->Entity(); }
 };
 
 } // namespace
@@ -67,7 +66,7 @@ TEST_F(Tools, AnIdleToolIsSwappedButASwingingOneIsNot) {
 }
 
 TEST_F(Tools, OnlyTheRightToolDoesDamageAlsoUnaimed) {
-    const PackedEntity carrots = EntityOf("Bed1").Get<GardenBedProductReference>().Entity;
+    const PackedEntity carrots = PlantOn("Bed1");
     for (const MiningToolType type : {MiningToolType::Axe, carrots.Get<MiningObject>().ToolType}) {
         EXPECT_EQ(carrots.Get<Health>().GetCurrentHealthPercent(), 1);
         Service().EquipAndUseMiningTool(Farmer(), type, carrots);
@@ -87,10 +86,27 @@ TEST_F(Tools, PlantingShowsTheSeedSpendsOneAndSaysWhenTheyRunOut) {
             walk-to Bed5
             tap Interact
             within 1 expect-item carrot_seed = 0
-            expect-text "Carrot"
+            expect-text "Out of Carrot!"
             within 0.6 expect-hidden SeedingTool
             restart 0)");
-    for (const char* bed : {"Bed4", "Bed5"}) EXPECT_TRUE(EntityOf(bed).Has<GardenBedProductReference>()) << bed;
+    for (const char* bed : {"Bed4", "Bed5"}) EXPECT_TRUE(PlantOn(bed).IsValid()) << bed;
+}
+
+TEST_F(Tools, ClearingTakesAHoldAndLastsAcrossARestart) {
+    const PackedEntity bush = EntityOf("Bush1");
+    bush.Del<MiningObject>();
+    bush.GetOrCreate<Demolishable>();
+    Play(R"(walk-to Bush1
+            within 1 expect-text "Clear Blueberries"
+            hold Interact 0.4
+            wait 1
+            expect-visible Bush1
+            hold Interact 0.8
+            expect-visible DemolitionTool
+            wait 1)");
+    EXPECT_FALSE(bush.IsValid());
+    Game.Restart();
+    EXPECT_TRUE(Playtest::FindActive("Bush1").empty());
 }
 
 TEST_F(Tools, TheHintFadesInAndOutAndAPressShowsItAtOnce) {
