@@ -22,7 +22,7 @@ namespace {
 constexpr double WindPeriod = 200 * 3.14159265358979;
 
 /// Whether faces of this area look so small from this distance that the edge of a shadow across one is not missed.
-bool LooksSmall(float faceArea, float distance) { return std::sqrt(faceArea) < std::max(0.2f, distance * 0.05f); }
+bool LooksSmall(float faceArea, float distance) { return std::sqrt(faceArea) < std::max(0.2f, distance * 0.06f); }
 
 auto BatchKey(const Batch& batch) {
     return std::tuple(batch.Mesh->Id, batch.Water, batch.CoarseShadows, batch.Mirrored, batch.Ghost,
@@ -119,6 +119,7 @@ DrawListBuilder::Item DrawListBuilder::ItemOf(const MeshRenderer& renderer) {
     item.Instance.Haze = material.Haze;
     item.Batch.Mesh = &renderer._model->Mesh();
     item.Batch.Water = material.Shading == Shading::Water;
+    item.Batch.CoarseShadows = !renderer._fineShadows;
     item.Batch.Ghost = tint && tint->A < 1;
     item.Batch.TextureOffset = material.MainTextureOffset;
     return item;
@@ -161,7 +162,7 @@ void DrawListBuilder::AddVisible(Item item, const Bounds& bounds, bool held) {
     // To its far side, so that the ground comes after what stands on it and is shaded only where it shows.
     item.Distance = glm::distance(bounds.Center(), _list->Eye) + glm::length(bounds.Size()) / 2;
     const float nearest = glm::distance(bounds.ClosestPoint(_list->Eye), _list->Eye);
-    item.Batch.CoarseShadows = held || LooksSmall(item.Batch.Mesh->FaceArea, nearest) || !_sunView.Touches(bounds);
+    item.Batch.CoarseShadows |= held || LooksSmall(item.Batch.Mesh->FaceArea, nearest) || !_sunView.Touches(bounds);
     (held ? _held : item.Instance.Color.A < 1 ? _transparent : _opaque).push_back(item);
 }
 

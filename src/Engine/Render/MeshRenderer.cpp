@@ -71,6 +71,7 @@ void MeshRenderer::Fields(FieldVisitor& field) {
     field("Material", _material);
     field("Copies", _copies);
     field("CastShadows", _castShadows);
+    field("FineShadows", _fineShadows);
     field("DrawDistance", _drawDistance);
 }
 

@@ -52,6 +52,7 @@ private:
     /// When there are any, the model is drawn at each of them instead of at the node.
     std::vector<Placement> _copies;
     bool _castShadows = true;
+    bool _fineShadows = true;
     /// 0 for no limit.
     float _drawDistance = 0;
 
