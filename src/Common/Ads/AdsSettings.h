@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Content/Asset.h"
+
+namespace Furrow {
+
+/// Neither the key nor a unit id may ever reach a log.
+class AdsSettings final : public Asset {
+public:
+    bool IsAdsDebugging = false;
+    bool AdsDisabled = false;
+    std::string SdkKey;
+    /// Advertising ids.
+    std::vector<std::string> TestDevices;
+    std::string IOS_RewardedAdUnitId;
+    std::string IOS_InterstitialAdUnitId;
+    std::string IOS_BannerAdUnitId;
+    std::string Android_RewardedAdUnitId;
+    std::string Android_InterstitialAdUnitId;
+    std::string Android_BannerAdUnitId;
+
+    void Fields(FieldVisitor& field) override;
+};
+
+} // namespace Furrow
