@@ -18,10 +18,18 @@
 #include "Core/Loot/LootsSettings.h"
 #include "Core/ObjectPlacements/ObjectPlacementsConfig.h"
 #include "Engine/Content/Fields.h"
+#include "Common/Purchases/PurchaseSettings.h"
+#include "Common/Ads/AdsSettings.h"
+#include "Common/Cheats/CheatsSettings.h"
+#include "Common/Tutorials/TutorialSettings.h"
+#include "Core/Meta/TopUpShopConfig.h"
 
 namespace Furrow {
 
 void GameSettings::Fields(FieldVisitor& field) {
+    field("PurchaseSettings", PurchaseSettings);
+    field("AdsSettings", AdsSettings);
+    field("CheatsSettings", CheatsSettings);
     field("AnalyticsSettings", AnalyticsSettings);
     field("DebugConfig", DebugConfig);
     field("InventorySettings", InventorySettings);
@@ -30,11 +38,13 @@ void GameSettings::Fields(FieldVisitor& field) {
     field("LevelsConfig", LevelsConfig);
     field("LootsSettings", LootsSettings);
     field("AudioConfig", AudioConfig);
+    field("TutorialSettings", TutorialSettings);
     field("ScaleUpSettings", ScaleUpSettings);
     field("TooltipsConfig", TooltipsConfig);
     field("MapsConfig", MapsConfig);
     field("ConditionsSettings", ConditionsSettings);
     field("PrefabsConfig", PrefabsConfig);
+    field("TopUpShopConfig", TopUpShopConfig);
 
     field("CharacterConfig", CharacterConfig);
     field("ObjectPlacementsConfig", ObjectPlacementsConfig);

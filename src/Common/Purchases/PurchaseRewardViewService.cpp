@@ -11,7 +11,7 @@ namespace Furrow {
 PurchaseRewardViewService::PurchaseRewardViewService(PurchaseRewardService& purchases, RewardsWindowService& window,
                                                      AssetProvider& assets) {
     _grants = purchases.OnRewardGiven.Connect([&window, &assets](const PurchaseConfig& config) {
-        window.ShowRewards(config.RewardDatas, *assets.Settings().RewardsConfig->PurchaseBoughtRewardsLogicData);
+        window.ShowRewards(config.RewardDatas, assets.Settings().RewardsConfig->PurchaseBoughtRewardsLogicData.get());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "Common/Utils/Helper.h"
 #include "Engine/Content/Fields.h"
 #include "Engine/Ui/Canvas.h"
+#include "Common/Tutorials/TutorialCanvasBlackout.h"
 
 namespace Furrow {
 
@@ -89,6 +90,7 @@ void UIMain::Fields(FieldVisitor& field) {
     field("UIHolderPopup", UIHolderPopup);
     field("FlightItemsHolder", FlightItemsHolder);
     field("TooltipsHud", TooltipsHud);
+    field("TutorialCanvasBlackout", TutorialCanvasBlackout);
     field("AllPrefabs", AllPrefabs);
 }
 

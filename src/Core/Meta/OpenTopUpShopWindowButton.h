@@ -1,39 +1,27 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Common/Conditions/Condition.h"
-#include "Engine/Base/Signal.h"
+#include "Common/UI/Widgets/HudButton.h"
 #include "Engine/Di/Roles.h"
-#include "Engine/Scene/Component.h"
 
 namespace Furrow {
 
-namespace Ui {
-class Button;
-}
 class IConditionService;
 class TopUpShopWindowService;
 class UIMainService;
 
 /// A button of the HUD that opens the top-up shop.
-class OpenTopUpShopWindowButton final : public Component {
+class OpenTopUpShopWindowButton final : public HudButton {
 public:
     const Condition* UnlockCondition() const { return _unlockCondition.get(); }
-    bool WasInit() const { return static_cast<bool>(_onClick); }
-    void Init(std::function<void()> onClick) { _onClick = std::move(onClick); }
 
     void Fields(FieldVisitor& field) override;
 
 private:
-    void Awake() override;
-
     std::unique_ptr<Condition> _unlockCondition;
-    Ref<Ui::Button> _button;
-    std::function<void()> _onClick;
-    Subscription _click;
 };
 
 class IOpenTopUpShopWindowButtonsHolder {

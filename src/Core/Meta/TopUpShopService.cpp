@@ -31,7 +31,7 @@ void TopUpShopService::OnRVSuccessfully(const TopUpShopItemInfo& offer) {
     offer.State->LastAdsTime = TimeManager::Timestamp();
     const RewardList& rewards = offer.Data->AdsRewards();
     _rewards.GiveRewards(rewards);
-    _rewardsWindow.ShowRewards(rewards, *_assets.Settings().RewardsConfig->PurchaseBoughtRewardsLogicData);
+    _rewardsWindow.ShowRewards(rewards, _assets.Settings().RewardsConfig->PurchaseBoughtRewardsLogicData.get());
 }
 
 } // namespace Furrow

@@ -1,5 +1,7 @@
 #include "Core/Tutorials/FarmingSteps.h"
 
+#include <map>
+
 #include "Common/UI/UIMainService.h"
 #include "Core/Characters/Character.h"
 #include "Core/Characters/CharacterProvider.h"

@@ -28,6 +28,9 @@ void UICoreGame::Fields(FieldVisitor& field) {
     field("OpenBuildingShopWindowButton", _openBuildingShopWindowButton);
     field("DropCarryableObjectButton", _dropCarryableObjectButton);
     field("CarrierInformationPanel", _carrierInformationPanel);
+    field("OpenTopUpShopWindowButtons", _openTopUpShopWindowButtons);
+    field("MoveJoystickTutorialPanel", _moveJoystickTutorialPanel);
+    field("RotateJoystickTutorialPanel", _rotateJoystickTutorialPanel);
     field("LevelHud", _levelHud);
     field("InventoryNotificationsHud", _inventoryNotificationsHud);
     field("OpenInventoryBagWindowButton", _openInventoryBagWindowButton);

@@ -12,6 +12,8 @@
 #include "Core/Inventories/Notifications/InventoryNotificationsHud.h"
 #include "Core/ObjectPlacements/Hud/PlaceObjectHud.h"
 #include "Core/RewardAnimations/InventoryCountersHud.h"
+#include "Core/Meta/OpenTopUpShopWindowButton.h"
+#include "Core/Tutorials/JoystickTutorialPanels.h"
 
 namespace Furrow {
 
@@ -30,6 +32,9 @@ class UICoreGame final : public UIComponent,
                          public IOpenBuildingShopWindowButtonHolder,
                          public IDropCarryableObjectButtonHolder,
                          public ICarrierInformationPanelHolder,
+                         public IOpenTopUpShopWindowButtonsHolder,
+                         public IMoveJoystickTutorialPanelHolder,
+                         public IRotateJoystickTutorialPanelHolder,
                          public ILevelHudHolder,
                          public IInventoryNotificationsHudHolder,
                          public IOpenInventoryBagWindowButtonHolder {
@@ -48,6 +53,13 @@ public:
     }
     Furrow::DropCarryableObjectButton* DropCarryableObjectButton() const override { return _dropCarryableObjectButton; }
     Furrow::CarrierInformationPanel* CarrierInformationPanel() const override { return _carrierInformationPanel; }
+    const std::vector<Ref<OpenTopUpShopWindowButton>>& OpenTopUpShopWindowButtons() const override {
+        return _openTopUpShopWindowButtons;
+    }
+    Furrow::MoveJoystickTutorialPanel* MoveJoystickTutorialPanel() const override { return _moveJoystickTutorialPanel; }
+    Furrow::RotateJoystickTutorialPanel* RotateJoystickTutorialPanel() const override {
+        return _rotateJoystickTutorialPanel;
+    }
     Furrow::LevelHud* LevelHud() const override { return _levelHud; }
     Furrow::InventoryNotificationsHud* InventoryNotificationsHud() const override { return _inventoryNotificationsHud; }
     Furrow::OpenInventoryBagWindowButton* OpenInventoryBagWindowButton() const override {
@@ -70,6 +82,9 @@ private:
     Ref<Furrow::OpenBuildingShopWindowButton> _openBuildingShopWindowButton;
     Ref<Furrow::DropCarryableObjectButton> _dropCarryableObjectButton;
     Ref<Furrow::CarrierInformationPanel> _carrierInformationPanel;
+    std::vector<Ref<OpenTopUpShopWindowButton>> _openTopUpShopWindowButtons;
+    Ref<Furrow::MoveJoystickTutorialPanel> _moveJoystickTutorialPanel;
+    Ref<Furrow::RotateJoystickTutorialPanel> _rotateJoystickTutorialPanel;
     Ref<Furrow::LevelHud> _levelHud;
     Ref<Furrow::InventoryNotificationsHud> _inventoryNotificationsHud;
     Ref<Furrow::OpenInventoryBagWindowButton> _openInventoryBagWindowButton;

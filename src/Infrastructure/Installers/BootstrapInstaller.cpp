@@ -25,6 +25,15 @@
 #include "Infrastructure/AssetManagement/AssetProvider.h"
 #include "Infrastructure/Coroutines/CoroutineRunner.h"
 #include "Infrastructure/Injection/ProjectServicesProvider.h"
+#include "Common/Ads/AdsService.h"
+#include "Common/Ads/InterstitialAdsService.h"
+#include "Common/Ads/RewardedAdsService.h"
+#include "Common/Ads/DisableAdsService.h"
+#include "Common/Ads/AdsPauseServices.h"
+#include "Common/Ads/AdsAnalyticsServices.h"
+#include "Common/Purchases/PurchaseService.h"
+#include "Common/Purchases/BuyPurchaseService.h"
+#include "Common/Purchases/PurchaseRewardService.h"
 
 namespace Furrow {
 
@@ -80,9 +89,23 @@ void BootstrapInstaller::BindInventoryServices(Di::Container& container) {
     container.Bind<PlayerInventoryLocator>();
 }
 
-void BootstrapInstaller::BindAdsServices(Di::Container&) {}
+void BootstrapInstaller::BindAdsServices(Di::Container& container) {
+    container.Bind<AdsService>().WithInterfaces();
+    container.Bind<InterstitialAdsService>().WithInterfaces();
+    container.Bind<RewardedAdsService>().WithInterfaces();
+    container.Bind<ActivateInterstitialInsteadRewardedService>().WithInterfaces();
+    container.Bind<DisableAdsService>();
+    container.Bind<RewardedAdsPauseService>().WithInterfaces();
+    container.Bind<InterstitialAdsPauseService>().WithInterfaces();
+    container.Bind<RewardedAdsAnalyticsService>().WithInterfaces();
+    container.Bind<InterstitialAdsAnalyticsService>().WithInterfaces();
+}
 
-void BootstrapInstaller::BindPurchaseServices(Di::Container&) {}
+void BootstrapInstaller::BindPurchaseServices(Di::Container& container) {
+    container.Bind<PurchaseService>().WithInterfaces();
+    container.Bind<BuyPurchaseService>();
+    container.Bind<PurchaseRewardService>().WithInterfaces();
+}
 
 void BootstrapInstaller::BindAnalyticsServices(Di::Container& container) {
     container.Bind<AnalyticsService>().WithInterfaces();

@@ -11,6 +11,8 @@
 #include "Engine/Application/EngineTypes.h"
 #include "Infrastructure/Installers/FoundationTypes.h"
 #include "Infrastructure/Installers/PresentationTypes.h"
+#include "Infrastructure/Installers/MetaTypes.h"
+#include "Common/Conditions/Conditions.h"
 
 namespace Furrow {
 
@@ -18,6 +20,7 @@ TypeRegistry ContentTypes() {
     TypeRegistry types;
     RegisterEngineTypes(types);
     RegisterFoundationTypes(types);
+    RegisterConditionTypes(types);
 
     // Windows, views and sound.
     RegisterPresentationTypes(types);
@@ -40,6 +43,7 @@ TypeRegistry ContentTypes() {
     RegisterHarvestTypes(types);
 
     // Tutorials, shops and services.
+    RegisterMetaTypes(types);
 
     return types;
 }

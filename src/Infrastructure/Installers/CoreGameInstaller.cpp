@@ -80,6 +80,20 @@
 #include "Engine/Di/Container.h"
 #include "Infrastructure/Installers/Schedule.h"
 #include "Infrastructure/Systems/SystemFactory.h"
+#include "Common/Ads/FakeAdsServices.h"
+#include "Common/Purchases/PurchaseRewardViewService.h"
+#include "Common/Purchases/FakeBuyPurchaseService.h"
+#include "Core/Meta/TopUpShopService.h"
+#include "Core/Meta/TopUpShopWindowService.h"
+#include "Core/Meta/OpenTopUpShopWindowButton.h"
+#include "Common/Tutorials/TutorialService.h"
+#include "Common/Tutorials/TutorialCanvasBlackout.h"
+#include "Core/Tutorials/TutorialStarters.h"
+#include "Core/Tutorials/JoystickTutorialPanels.h"
+#include "Core/Tutorials/TutorialHintStatus.h"
+#include "Core/Characters/ForceCameraRotationService.h"
+#include "Common/Cheats/CheatCanvas.h"
+#include "Engine/Application/Application.h"
 
 namespace Furrow {
 
@@ -108,6 +122,7 @@ void CoreGameInstaller::InstallBindings(Di::Container& container) {
     SetupSystems(container);
     // Last, so that every ticking service sees what the previous update pass left.
     container.BindInstance(*this).WithInterfaces();
+    CheatCanvas::TryCreate(container.Resolve<Application>().ProjectContainer());
 }
 
 void CoreGameInstaller::Fields(FieldVisitor& field) {
@@ -150,9 +165,15 @@ void CoreGameInstaller::BindCommonServices(Di::Container& container) {
     container.Bind<LifeTimeStateHolderInitializer>();
 }
 
-void CoreGameInstaller::BindAdsServices(Di::Container&) {}
+void CoreGameInstaller::BindAdsServices(Di::Container& container) {
+    container.Bind<FakeInterstitialAdsService>().WithInterfaces();
+    container.Bind<FakeRewardedAdsService>().WithInterfaces();
+}
 
-void CoreGameInstaller::BindPurchaseServices(Di::Container&) {}
+void CoreGameInstaller::BindPurchaseServices(Di::Container& container) {
+    container.Bind<PurchaseRewardViewService>().WithInterfaces();
+    container.Bind<FakeBuyPurchaseService>().WithInterfaces();
+}
 
 void CoreGameInstaller::BindEntitiesServices(Di::Container& container) {
     container.Bind<CoreLoadService>().WithInterfaces();
@@ -186,6 +207,7 @@ void CoreGameInstaller::BindInventoryServices(Di::Container& container) {
 void CoreGameInstaller::BindCharacterServices(Di::Container& container) {
     container.Bind<CharacterProvider>();
     container.Bind<CharacterFactory>();
+    container.Bind<ForceCameraRotationService>().WithInterfaces();
 }
 
 void CoreGameInstaller::BindAIServices(Di::Container& container) {
@@ -272,6 +294,9 @@ void CoreGameInstaller::BindHarvestServices(Di::Container& container) {
 
 void CoreGameInstaller::BindMetaServices(Di::Container& container) {
     container.Bind<RewardsWindowService>().WithInterfaces();
+    container.Bind<TopUpShopService>();
+    container.Bind<TopUpShopWindowService>().WithInterfaces();
+    container.Bind<OpenTopUpShopWindowButtonService>().WithInterfaces();
 }
 
 void CoreGameInstaller::BindFlightItemsServices(Di::Container& container) {
@@ -289,6 +314,18 @@ void CoreGameInstaller::BindRewardHintServices(Di::Container& container) {
     container.Bind<RewardHintPanelService>();
 }
 
-void CoreGameInstaller::BindTutorialServices(Di::Container&) {}
+void CoreGameInstaller::BindTutorialServices(Di::Container& container) {
+    container.Bind<TutorialService>().WithInterfaces();
+    container.Bind<UseMoveJoystickTutorialService>().WithInterfaces();
+    container.Bind<UseRotateJoystickTutorialService>().WithInterfaces();
+    container.Bind<FirstHarvestTutorialService>().WithInterfaces();
+    container.Bind<FirstProductSellingTutorialService>().WithInterfaces();
+    container.Bind<FirstBuySeedsTutorialService>().WithInterfaces();
+    container.Bind<TutorialCanvasBlackoutService>().WithInterfaces();
+    container.Bind<MoveJoystickTutorialPanelService>().WithInterfaces();
+    container.Bind<RotateJoystickTutorialPanelService>().WithInterfaces();
+    container.Bind<TutorialHintStatusService>();
+    container.Bind<TutorialHintStatusViewService>().WithInterfaces();
+}
 
 } // namespace Furrow

@@ -1,0 +1,128 @@
+#include "Common/Maps/MapService.h"
+#include "Common/Save/GameStateProvider.h"
+#include "Common/Save/SaveReader.h"
+#include "Common/Save/SaveService.h"
+#include "Common/Services/PauseService.h"
+#include "Common/TimeManager.h"
+#include "Support/GameTest.h"
+
+namespace Furrow {
+namespace {
+
+class Saving : public GameTest {
+protected:
+    void Put(std::string_view key, std::string text) {
+        Store.Set(key, std::move(text));
+        ASSERT_TRUE(Store.Flush());
+    }
+    GameState Stored() const { return SaveReader::FromText(Store.Stored().at("game_state_save")); }
+    GameState& State() { return Resolve<GameStateProvider>().State(); }
+    double SecondsSinceStoredStamp() const {
+        return static_cast<double>(TimeManager::LocalTicks() - Stored().LastSaveTimestamp) / TimeManager::TicksPerSecond;
+    }
+    auto SuccessLines() const {
+        return std::count(Logged.Infos.begin(), Logged.Infos.end(),
+                          "Save Common.Save.GameState by path = game_state_save");
+    }
+};
+
+TEST_F(Saving, OnFocusLossAtMostEveryTenSecondsOnThePeriodAndOnQuit) {
+    Game.Start();
+    Resolve<PauseService>().StartPause("Test");
+    const std::pair<double, int> savesAfterPlaying[] = {{5, 0}, {7, 1}, {3, 1}, {8, 2}};
+    for (const auto& [seconds, saves] : savesAfterPlaying) {
+        Game.Wait(seconds);
+        Game.Background();
+        EXPECT_EQ(Store.WriteCount, saves) << seconds;
+    }
+    Game.Wait(275);
+    EXPECT_EQ(Store.WriteCount, 2);
+    Game.Wait(3);
+    EXPECT_EQ(Store.WriteCount, 3);
+    Game.Quit();
+    EXPECT_EQ(Store.WriteCount, 4);
+    EXPECT_EQ(SuccessLines(), 4);
+}
+
+TEST_F(Saving, TheStampLeavesOutPlayButNotTimeInTheBackground) {
+    Game.Start();
+    Game.Wait(11);
+    Game.Background(3600);
+    Game.Wait(20);
+    Game.Background(-500);
+    Game.Quit();
+    EXPECT_NEAR(SecondsSinceStoredStamp(), 3600, 0.01);
+    EXPECT_FALSE(Stored().LastSaveTimestampApply);
+}
+
+TEST_F(Saving, ASaveBeforeTheTimeAwayIsGrantedKeepsTheStamp) {
+    Put("game_state_save", R"({"LastSaveTimestamp":638000000000000000})");
+    Subscription early;
+    Playtest::Setup setup;
+    setup.BeforeStart = [&](GameRun& run) {
+        early = run.Runtime().OnSceneLoaded.Connect([&run](Scene&) { run.Resolve<SaveService>().SaveGameState(); });
+    };
+    Game.Start(setup);
+    EXPECT_EQ(Stored().LastSaveTimestamp, 638000000000000000);
+    Game.Quit();
+    EXPECT_EQ(SecondsSinceStoredStamp(), 0);
+}
+
+TEST_F(Saving, AFailedWriteKeepsTheOldSaveAndIsTriedAgain) {
+    Game.Start();
+    Resolve<SaveService>().SaveGameState();
+    State().GeneralState.MusicOff = true;
+    Store.FailWrites = true;
+    Game.Wait(11);
+    Game.Background();
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_EQ(SuccessLines(), 1);
+    EXPECT_FALSE(Stored().GeneralState.MusicOff);
+
+    Store.FailWrites = false;
+    Game.Background();
+    EXPECT_TRUE(Stored().GeneralState.MusicOff);
+}
+
+TEST_F(Saving, AnUnreadableSaveIsKeptAndANewGameStarts) {
+    Put("game_state_save_unreadable", "older");
+    Put("game_state_save", R"({"GeneralState":)");
+    Game.Start();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Count("coin"), 20);
+    Game.Restart();
+    EXPECT_EQ(Store.Get("game_state_save_unreadable"), "older");
+    EXPECT_EQ(Store.Get("game_state_save_unreadable_2"), R"({"GeneralState":)");
+}
+
+TEST_F(Saving, OldVersionsAreUpdatedAndNewerOnesReported) {
+    Put("game_state_save", R"({"GeneralState":{"CurrentSaveVersion":-3}})");
+    Game.Start();
+    EXPECT_EQ(State().GeneralState.CurrentSaveVersion, 1);
+    const std::int64_t firstLaunch = State().StatisticState.FirstLaunchTimestamp;
+    EXPECT_EQ(firstLaunch, Playtest::Setup().UnixMilliseconds);
+
+    State().GeneralState.CurrentSaveVersion = 2;
+    Game.Restart(1000);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Need realize Updater to new version"});
+    EXPECT_EQ(State().GeneralState.CurrentSaveVersion, 2);
+    EXPECT_EQ(State().StatisticState.FirstLaunchTimestamp, firstLaunch);
+}
+
+TEST_F(Saving, TheFarmComesBackWholeAfterASceneChange) {
+    Game.Start();
+    Game.Wait(1);
+    const auto& objects = State().MapsState.GetOrCreate("Farm").EntityStates.States();
+    const std::size_t objectCount = objects.size();
+    std::vector<std::string> scenesAtCallback;
+    const auto note = [&] { scenesAtCallback.push_back(Game.Run().Runtime().ActiveScene().Name()); };
+    Resolve<MapService>().LoadNewScene("Farm", true, note);
+    Resolve<MapService>().LoadNewScene("Farm", true, note);
+    Play("expect-visible UI_LoadingScreen\nwait 1\nexpect-hidden UI_LoadingScreen\nexpect-visible MoveStick");
+    EXPECT_EQ(scenesAtCallback, std::vector<std::string>{"Farm"});
+    EXPECT_EQ(objects.size(), objectCount);
+    EXPECT_EQ(Count("coin"), 20);
+}
+
+} // namespace
+} // namespace Furrow
