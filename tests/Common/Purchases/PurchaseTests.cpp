@@ -17,7 +17,7 @@ using Services::LocalStoreSdk;
 /// A product of each kind, secrets in every place for one, and every debug switch on.
 const Resources& ContentWithTestProducts() {
     static const auto content = [] {
-        ContentFiles files = ReadContentFolder(ContentFolder());
+        ContentFiles files = ReadContentFolder(std::string(SourceFolder()) + "/content");
         const auto product = [](const char* id, const char* kind) {
             return fmt::format(R"({{"Type": "PurchaseConfig", "InGameId": "{0}", "GooglePlayId": "play.{0}",
                 "ProductType": "{1}", "Usd": 4.5,
@@ -28,13 +28,12 @@ const Resources& ContentWithTestProducts() {
         files["Test/hat"] = product("hat", "NonConsumable");
         files["Test/club"] = product("club", "Subscription");
         files["Test/unlisted"] = R"({"Type": "PurchaseConfig", "InGameId": "unlisted"})";
-        std::string& settings = files.at("GameSettings");
-        settings.insert(settings.rfind('}'), R"(,
-            "PurchaseSettings": {"IsPurchaseDebugging": true,
-                                 "PurchaseConfigs": ["Test/gems", "Test/hat", "Test/club", "Test/unlisted"]},
-            "AnalyticsSettings": {"IsAnalyticsDebugging": true, "AmplitudeKey": "SECRET", "AppMetricaKey": "SECRET"},
-            "AdsSettings": {"IsAdsDebugging": true, "SdkKey": "SECRET", "AndroidRewardedAdUnitId": "SECRET",
-                            "AndroidInterstitialAdUnitId": "SECRET"})");
+        files["Settings/PurchaseSettings"] = R"({"Type": "PurchaseSettings", "IsPurchaseDebugging": true,
+            "PurchaseConfigs": ["Test/gems", "Test/hat", "Test/club", "Test/unlisted"]})";
+        files["Settings/AnalyticsSettings"] = R"({"Type": "AnalyticsSettings", "IsAnalyticsDebugging": true,
+            "AmplitudeKey": "SECRET", "AppMetricaKey": "SECRET"})";
+        files["Settings/AdsSettings"] = R"({"Type": "AdsSettings", "IsAdsDebugging": true, "SdkKey": "SECRET",
+            "AndroidRewardedAdUnitId": "SECRET", "AndroidInterstitialAdUnitId": "SECRET"})";
         return LoadGameContent(files);
     }();
     return *content;
