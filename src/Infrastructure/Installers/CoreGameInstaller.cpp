@@ -293,10 +293,10 @@ void CoreGameInstaller::BindHarvestServices(Di::Container& container) {
 }
 
 void CoreGameInstaller::BindMetaServices(Di::Container& container) {
-    container.Bind<RewardsWindowService>().WithInterfaces();
     container.Bind<TopUpShopService>();
     container.Bind<TopUpShopWindowService>().WithInterfaces();
     container.Bind<OpenTopUpShopWindowButtonService>().WithInterfaces();
+    container.Bind<RewardsWindowService>().WithInterfaces();
 }
 
 void CoreGameInstaller::BindFlightItemsServices(Di::Container& container) {
