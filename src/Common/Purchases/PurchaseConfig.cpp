@@ -6,6 +6,7 @@
 #include "Engine/Content/Fields.h"
 #include "Engine/Services/KeyValueStore.h"
 #include "Engine/Services/Platform.h"
+#include "Engine/Base/Log.h"
 
 namespace Furrow {
 namespace {

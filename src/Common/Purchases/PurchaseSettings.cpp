@@ -1,6 +1,7 @@
 #include "Common/Purchases/PurchaseSettings.h"
 
 #include "Engine/Content/Fields.h"
+#include "Engine/Base/Log.h"
 
 namespace Furrow {
 
