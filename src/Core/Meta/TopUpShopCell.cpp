@@ -43,7 +43,8 @@ void TopUpShopCell::Start() {
         if (_itemInfo && _onBuy) _onBuy(*_itemInfo);
     };
     _clicks += Helper::SafeOnClickAddListener(_purchaseBuyButton, buy);
-    _clicks += Helper::SafeOnClickAddListener(_adsBuyButton, buy);
+    // One button may serve for both, and must not buy twice.
+    if (_adsBuyButton.Get() != _purchaseBuyButton.Get()) _clicks += Helper::SafeOnClickAddListener(_adsBuyButton, buy);
 }
 
 void TopUpShopCell::Fields(FieldVisitor& field) {
