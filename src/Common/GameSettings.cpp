@@ -1,14 +1,18 @@
 #include "Common/GameSettings.h"
 
+#include "Common/Ads/AdsSettings.h"
 #include "Common/Analytics/AnalyticsSettings.h"
 #include "Common/Audio/AudioConfig.h"
+#include "Common/Cheats/CheatsSettings.h"
 #include "Common/Conditions/ConditionsSettings.h"
 #include "Common/Debugs/DebugConfig.h"
 #include "Common/FlightItems/FlightItemsConfig.h"
 #include "Common/Inventories/InventorySettings.h"
 #include "Common/Maps/MapsConfig.h"
 #include "Common/Prefabs/PrefabsConfig.h"
+#include "Common/Purchases/PurchaseSettings.h"
 #include "Common/Rewards/RewardsConfig.h"
+#include "Common/Tutorials/TutorialSettings.h"
 #include "Common/UI/Tooltips/TooltipsConfig.h"
 #include "Common/ViewActions/ScaleUpSettings.h"
 #include "Core/Characters/CharacterConfig.h"
@@ -16,13 +20,9 @@
 #include "Core/Interactions/InteractTriggersConfig.h"
 #include "Core/Inventories/Levels/LevelsConfig.h"
 #include "Core/Loot/LootsSettings.h"
+#include "Core/Meta/TopUpShopConfig.h"
 #include "Core/ObjectPlacements/ObjectPlacementsConfig.h"
 #include "Engine/Content/Fields.h"
-#include "Common/Purchases/PurchaseSettings.h"
-#include "Common/Ads/AdsSettings.h"
-#include "Common/Cheats/CheatsSettings.h"
-#include "Common/Tutorials/TutorialSettings.h"
-#include "Core/Meta/TopUpShopConfig.h"
 
 namespace Furrow {
 

@@ -22,8 +22,9 @@ RewardedAdsAnalyticsService::RewardedAdsAnalyticsService(GameStateProvider& game
     _subscriptions += interstitial.OnAdsCompleted.Connect([this](const AdsData& request) {
         if (request.AdsType == AdsType::InterstitialInsteadRewarded) OnRewardedShow(request);
     });
-    _subscriptions += rewarded.OnAdsFailedToDisplay.Connect(
-        [this](const AdsData&) { CountOneMoreAd(_gameState.State().StatisticState.RewardedFailedToDisplayAdsCounter); });
+    _subscriptions += rewarded.OnAdsFailedToDisplay.Connect([this](const AdsData&) {
+        CountOneMoreAd(_gameState.State().StatisticState.RewardedFailedToDisplayAdsCounter);
+    });
 }
 
 void RewardedAdsAnalyticsService::OnRewardedShow(const AdsData& request) {

@@ -30,7 +30,8 @@ void CheatCanvas::Awake() {
         _cheatUI->Show();
         Helper::SafeSetActive(_showButton.Get(), false);
     });
-    if (_cheatUI) _subscriptions += _cheatUI->OnClose.Connect([this] { Helper::SafeSetActive(_showButton.Get(), true); });
+    if (_cheatUI)
+        _subscriptions += _cheatUI->OnClose.Connect([this] { Helper::SafeSetActive(_showButton.Get(), true); });
     Log::Info("Init CheatCanvas");
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Text.h"
 #include "Engine/Content/Fields.h"
 #include "Engine/Services/KeyValueStore.h"
 #include "Engine/Services/Platform.h"
-#include "Engine/Base/Log.h"
 
 namespace Furrow {
 namespace {

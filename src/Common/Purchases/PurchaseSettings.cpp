@@ -1,7 +1,7 @@
 #include "Common/Purchases/PurchaseSettings.h"
 
-#include "Engine/Content/Fields.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Content/Fields.h"
 
 namespace Furrow {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Common/Tutorials/TutorialCanvasBlackout.h"
 #include "Common/UI/Tooltips/TooltipsHud.h"
 #include "Common/Utils/Helper.h"
 #include "Engine/Content/Fields.h"
 #include "Engine/Ui/Canvas.h"
-#include "Common/Tutorials/TutorialCanvasBlackout.h"
 
 namespace Furrow {
 

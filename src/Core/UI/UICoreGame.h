@@ -10,9 +10,9 @@
 #include "Core/Inventories/Bag/OpenInventoryBagWindowButton.h"
 #include "Core/Inventories/Levels/LevelHud.h"
 #include "Core/Inventories/Notifications/InventoryNotificationsHud.h"
+#include "Core/Meta/OpenTopUpShopWindowButton.h"
 #include "Core/ObjectPlacements/Hud/PlaceObjectHud.h"
 #include "Core/RewardAnimations/InventoryCountersHud.h"
-#include "Core/Meta/OpenTopUpShopWindowButton.h"
 #include "Core/Tutorials/JoystickTutorialPanels.h"
 
 namespace Furrow {

@@ -1,5 +1,11 @@
 #include "Infrastructure/Installers/BootstrapInstaller.h"
 
+#include "Common/Ads/AdsAnalyticsServices.h"
+#include "Common/Ads/AdsPauseServices.h"
+#include "Common/Ads/AdsService.h"
+#include "Common/Ads/DisableAdsService.h"
+#include "Common/Ads/InterstitialAdsService.h"
+#include "Common/Ads/RewardedAdsService.h"
 #include "Common/Analytics/AnalyticsEvent.h"
 #include "Common/Analytics/AnalyticsService.h"
 #include "Common/Analytics/ProxyAnalyticsService.h"
@@ -12,6 +18,9 @@
 #include "Common/Inventories/MaxAmountSoftCurrencyService.h"
 #include "Common/Inventories/PlayerInventoryLocator.h"
 #include "Common/Maps/MapService.h"
+#include "Common/Purchases/BuyPurchaseService.h"
+#include "Common/Purchases/PurchaseRewardService.h"
+#include "Common/Purchases/PurchaseService.h"
 #include "Common/Rewards/RewardService.h"
 #include "Common/Rewards/RewardViewService.h"
 #include "Common/Save/GameStateProvider.h"
@@ -25,15 +34,6 @@
 #include "Infrastructure/AssetManagement/AssetProvider.h"
 #include "Infrastructure/Coroutines/CoroutineRunner.h"
 #include "Infrastructure/Injection/ProjectServicesProvider.h"
-#include "Common/Ads/AdsService.h"
-#include "Common/Ads/InterstitialAdsService.h"
-#include "Common/Ads/RewardedAdsService.h"
-#include "Common/Ads/DisableAdsService.h"
-#include "Common/Ads/AdsPauseServices.h"
-#include "Common/Ads/AdsAnalyticsServices.h"
-#include "Common/Purchases/PurchaseService.h"
-#include "Common/Purchases/BuyPurchaseService.h"
-#include "Common/Purchases/PurchaseRewardService.h"
 
 namespace Furrow {
 

@@ -1,5 +1,6 @@
 #include "Infrastructure/Installers/ContentTypes.h"
 
+#include "Common/Conditions/Conditions.h"
 #include "Core/AI/AIFeature.h"
 #include "Core/Characters/CharacterTypes.h"
 #include "Core/Harvests/BuildingShops/BuildingShopTypes.h"
@@ -10,9 +11,8 @@
 #include "Core/ObjectPlacements/PlacementTypes.h"
 #include "Engine/Application/EngineTypes.h"
 #include "Infrastructure/Installers/FoundationTypes.h"
-#include "Infrastructure/Installers/PresentationTypes.h"
 #include "Infrastructure/Installers/MetaTypes.h"
-#include "Common/Conditions/Conditions.h"
+#include "Infrastructure/Installers/PresentationTypes.h"
 
 namespace Furrow {
 

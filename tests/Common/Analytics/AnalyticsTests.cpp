@@ -36,7 +36,8 @@ TEST_F(Analytics, EachEventCarriesItsKeysInOrder) {
 
     const std::string progress = R"("lvl":1,"time stamp":77,"lifetime":1})";
     const std::map<std::string, std::vector<std::string>> expected{
-        {"Time funnel", {R"({"time stamp":60,"lifetime":1,"fps":33.33})", R"({"time stamp":120,"lifetime":1,"fps":999})"}},
+        {"Time funnel",
+         {R"({"time stamp":60,"lifetime":1,"fps":33.33})", R"({"time stamp":120,"lifetime":1,"fps":999})"}},
         {"RV_tryshow", {R"({"time stamp":77,"source":"a","item id":"b"})"}},
         {"RewardShow", {R"({"time stamp":77,"source":"a","item id":"b"})"}},
         {"Inapp start", {R"({"time stamp":77,"inapp id":"p"})"}},

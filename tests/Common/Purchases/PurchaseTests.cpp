@@ -54,7 +54,9 @@ protected:
     }
     LocalStoreSdk& Shop() { return Resolve<LocalStoreSdk>(); }
     const PurchasesState& State() { return Resolve<GameStateProvider>().State().PurchasesState; }
-    double StoredGems() { return SaveReader::FromText(Store.Stored().at("game_state_save")).InventoryState.ItemsByIds["gem"]; }
+    double StoredGems() {
+        return SaveReader::FromText(Store.Stored().at("game_state_save")).InventoryState.ItemsByIds["gem"];
+    }
     bool WasLogged(std::string_view line) { return std::count(Logged.Infos.begin(), Logged.Infos.end(), line) > 0; }
 };
 

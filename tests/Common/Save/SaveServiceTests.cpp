@@ -18,7 +18,8 @@ protected:
     GameState Stored() const { return SaveReader::FromText(Store.Stored().at("game_state_save")); }
     GameState& State() { return Resolve<GameStateProvider>().State(); }
     double SecondsSinceStoredStamp() const {
-        return static_cast<double>(TimeManager::LocalTicks() - Stored().LastSaveTimestamp) / TimeManager::TicksPerSecond;
+        return static_cast<double>(TimeManager::LocalTicks() - Stored().LastSaveTimestamp) /
+               TimeManager::TicksPerSecond;
     }
     auto SuccessLines() const {
         return std::count(Logged.Infos.begin(), Logged.Infos.end(),
