@@ -1,0 +1,197 @@
+// Drives the built page in Chromium as a touch phone. Pictures are left in build/page/screenshots/.
+import assert from "node:assert/strict";
+import {execFileSync} from "node:child_process";
+import {readdirSync, readFileSync} from "node:fs";
+import {after, before, test} from "node:test";
+import {gzipSync} from "node:zlib";
+import {BUILD, SIZE, Tab, launchBrowser, serve} from "./phone.mjs";
+
+let browser, server;
+before(async () => ([browser, server] = await Promise.all([launchBrowser(), serve()])));
+after(() => Promise.all([browser.close(), server.close()]));
+
+/** A phone with empty storage, for the length of one test. It gives a function that opens a tab. */
+async function newPhone(t, deviceScaleFactor = 1) {
+    const context = await browser.newContext({viewport: SIZE, isMobile: true, hasTouch: true, deviceScaleFactor});
+    t.after(() => context.close());
+    return async (options) => (await Tab.open(context, server.address, options)).loaded();
+}
+
+/** The middle of each control, in points from the top left, as the desktop's driver lays the same HUD out. */
+const controls = (() => {
+    const options = ["--size", `${SIZE.width}x${SIZE.height}`, "-"];
+    const state = JSON.parse(execFileSync(`${BUILD}release/furrow-playtest`, options, {input: "print-state", stdio: "pipe"}));
+    const middle = ([x, y, width, height]) => [x + width / 2, SIZE.height - y - height / 2];
+    return Object.fromEntries(state.controls.map(({name, rect}) => [name, middle(rect)]));
+})();
+
+/** What a stored text says of the player. */
+function playerIn(stored) {
+    const save = JSON.parse(stored);
+    const {CharacterSpawnPosition: {x, z}, CharacterSpawnRotation: rotation} = save.MapsState.MapStates.Farm;
+    return {x, z, yaw: (rotation.eulerAngles.y + 180) % 360 - 180, items: save.InventoryState.ItemsByIds};
+}
+
+async function savedPlayer(tab) {
+    await tab.hideToSave();
+    return playerIn(await tab.stored());
+}
+
+/** For so many tenths of a second, one thumb tilts the stick while the other swipes the look pad by so many points. */
+async function steer(tab, frames, [right, forward], [across, down] = [0, 0]) {
+    const [[stickX, stickY], [padX, padY]] = [controls.MoveStick, controls.LookPad];
+    await tab.touch(1, stickX, stickY);
+    await tab.touch(2, padX, padY);
+    for (let frame = 1; frame <= frames; ++frame) {
+        await tab.touch(1, stickX + right * 60, stickY - forward * 60);
+        await tab.touch(2, padX + across * frame / frames, padY + down * frame / frames);
+        await tab.frames(1);
+    }
+    await tab.liftAll();
+}
+
+test("all files together are at most 3 MB gzipped", (t) => {
+    const sizes = readdirSync(`${BUILD}web`).map((name) => gzipSync(readFileSync(`${BUILD}web/${name}`)).length);
+    const total = sizes.reduce((sum, size) => sum + size);
+    t.diagnostic(`${total} bytes`);
+    assert.ok(total <= 3e6);
+});
+
+test("the page fills the screen at its pixel ratio, follows a turn, and starts sound at the first touch", async (t) => {
+    const tab = await (await newPhone(t, 2))({realTime: true, before() {
+        window.sounds = [];
+        window.AudioContext = class extends AudioContext {
+            constructor(options) {
+                super(options);
+                window.sounds.push(this);
+            }
+        };
+        navigator.wakeLock.request = async () => (window.keptAwake = {});
+    }});
+    await tab.until(() => canvas.width === 1688 && canvas.height === 780 && window.keptAwake);
+    await tab.screenshot("sideways");
+
+    assert.equal(await tab.page.evaluate(() => window.sounds.length), 0);
+    await tab.page.touchscreen.tap(...controls.LookPad);
+    await tab.until(() => window.sounds[0]?.state === "running");
+
+    await tab.devTools.send("Input.synthesizePinchGesture", {x: 422, y: 150, scaleFactor: 2, gestureSourceType: "touch"});
+    assert.deepEqual(await tab.page.evaluate(() => [visualViewport.scale, scrollX, scrollY]), [1, 0, 0]);
+
+    await tab.page.setViewportSize({width: SIZE.height, height: SIZE.width});
+    await tab.until(() => canvas.width === 780 && canvas.height === 1688);
+    await tab.screenshot("upright");
+    assert.deepEqual(tab.errors, []);
+});
+
+test("the controls keep out of a notch", async (t) => {
+    const tab = await (await newPhone(t))();
+    const start = await savedPlayer(tab);
+    await tab.devTools.send("Emulation.setSafeAreaInsetsOverride", {insets: {left: 200, bottom: 20}});
+    await tab.frames(2);
+    await tab.screenshot("notch");
+
+    // Where the stick was there is now only the look pad.
+    const [x, y] = controls.MoveStick;
+    await tab.touch(1, x, y);
+    await tab.touch(1, x, y - 60);
+    await tab.frames(5);
+    await tab.liftAll();
+    assert.equal((await savedPlayer(tab)).z, start.z);
+    await tab.touch(1, x + 200, y - 20);
+    await tab.touch(1, x + 200, y - 80);
+    await tab.frames(5);
+    await tab.liftAll();
+    assert.ok((await savedPlayer(tab)).z > start.z + 1);
+});
+
+test("a second tab stays out, and the first one's farm is untouched", async (t) => {
+    const open = await newPhone(t);
+    const first = await open();
+    await first.hideToSave();
+    const stored = await first.stored();
+
+    const second = await open();
+    assert.match(await second.message(), /open in another tab/);
+    await second.reload();
+    assert.equal(await first.stored(), stored);
+    assert.equal(await first.message(), null);
+});
+
+test("where the browser lends no locks, the tab with the older farm cannot write it over the newer", async (t) => {
+    const open = await newPhone(t);
+    const withoutLocks = {before: () => delete Navigator.prototype.locks};
+    const [first, second] = [await open(withoutLocks), await open(withoutLocks)];
+    await steer(first, 5, [0, 1]);
+    await first.hideToSave();
+    const stored = await first.stored();
+
+    await second.until(() => localStorage.length > 0);
+    await second.hideToSave();
+    assert.match(await second.message(), /open in another tab/);
+    assert.equal(await second.stored(), stored);
+});
+
+test("full storage is a failed write that leaves the save whole, and the next one catches up", async (t) => {
+    const tab = await (await newPhone(t))();
+    const start = await savedPlayer(tab);
+    const stored = await tab.stored();
+    await tab.page.evaluate(() => {
+        let filler = "";
+        for (let step = 1 << 23; step >= 1; step >>= 1) {
+            try {
+                localStorage.setItem("filler", filler + "x".repeat(step));
+                filler += "x".repeat(step);
+            } catch {}
+        }
+    });
+    // A pose off the axes takes more digits, so the save has to grow.
+    await steer(tab, 5, [0.3, 1], [20, 0]);
+    await tab.hideToSave();
+    assert.match(tab.errors.join(), /quota/i);
+    assert.equal(await tab.stored(), stored);
+    assert.equal(await tab.message(), null);
+
+    await tab.page.evaluate(() => localStorage.removeItem("filler"));
+    assert.ok((await savedPlayer(tab)).z > start.z + 1);
+});
+
+test("with storage refused the game plays, and says that it cannot save", async (t) => {
+    const tab = await (await newPhone(t))({before: () => Object.defineProperty(window, "localStorage", {
+        get() { throw new DOMException("Access is denied", "SecurityError"); },
+    })});
+    await tab.hideToSave();
+    assert.equal(await tab.message(), null);
+    assert.match(tab.errors.join(), /refuses storage/);
+});
+
+test("a lost GL context loses no progress, and the picture comes back", async (t) => {
+    const tab = await (await newPhone(t))();
+    const start = await savedPlayer(tab);
+    await steer(tab, 5, [0, 1]);
+    const picture = await tab.screenshot("before-loss");
+    const loseContext = async () => {
+        await tab.page.evaluate(() => (window.loser = canvas.getContext("webgl2").getExtension("WEBGL_lose_context")).loseContext());
+        await tab.until(() => !document.getElementById("cover").hidden);
+        await tab.frames(2);
+    };
+
+    await loseContext();
+    await tab.screenshot("lost");
+    await tab.page.evaluate(() => window.loser.restoreContext());
+    await tab.until(() => document.getElementById("cover").hidden);
+    await tab.frames(2);
+    // A blank or broken picture packs far smaller.
+    assert.ok((await tab.screenshot("restored")).length > picture.length * 0.9);
+
+    await loseContext();
+    await tab.reload();
+    assert.ok(playerIn(await tab.stored()).z > start.z + 1);
+    assert.deepEqual(tab.errors, []);
+});
+
+test("with no WebGL 2 the page says so", async (t) => {
+    const tab = await (await newPhone(t))({before: () => (HTMLCanvasElement.prototype.getContext = () => null)});
+    assert.match(await tab.message(), /needs WebGL 2/);
+    assert.deepEqual(tab.errors, []);
+});
