@@ -18,6 +18,11 @@ furrow_sources(sources tools/models)
 add_executable(furrow-models ${sources})
 target_link_libraries(furrow-models PRIVATE FurrowHost)
 
+if(CMAKE_CXX_FLAGS_RELEASE MATCHES fuzzer-no-link)
+  add_executable(furrow-fuzz tools/fuzz/SaveFuzzer.cpp)
+  target_link_libraries(furrow-fuzz PRIVATE FurrowCommandLine FurrowPlaytest -fsanitize=fuzzer)
+endif()
+
 # The programs look for the content beside themselves.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/content SYMBOLIC)
 configure_file(${FURROW_FONT_LICENCE} font-licence.txt COPYONLY)

@@ -16,6 +16,9 @@ namespace Furrow {
 /// The exit statuses of the game and its tools.
 enum ExitStatus { ExitSuccess = 0, ExitFailure = 1, ExitBadInput = 2 };
 
+/// The content folder that the build puts beside the programs.
+std::string ContentBesideProgram();
+
 /// What the game and the playtest driver are both told on the command line.
 struct LaunchOptions {
     Services::Platform Platform;

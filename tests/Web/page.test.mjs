@@ -32,6 +32,10 @@ function playerIn(stored) {
     return {x, z, yaw: (rotation.eulerAngles.y + 180) % 360 - 180, items: save.InventoryState.ItemsByIds};
 }
 
+function findNode(node, name) {
+    return node.Name === name ? node : node.Children?.map((child) => findNode(child, name)).find(Boolean);
+}
+
 async function savedPlayer(tab) {
     await tab.hideToSave();
     return playerIn(await tab.stored());
@@ -55,6 +59,53 @@ test("all files together are at most 3 MB gzipped", (t) => {
     const total = sizes.reduce((sum, size) => sum + size);
     t.diagnostic(`${total} bytes`);
     assert.ok(total <= 3e6);
+});
+
+test("two thumbs move and look at once, and a harvested carrot is still there after a reload", async (t) => {
+    const tab = await (await newPhone(t))();
+    await tab.screenshot("start");
+    const start = await savedPlayer(tab);
+    await steer(tab, 3, [0, 0.6], [40, 0]);
+    let player = await savedPlayer(tab);
+    assert.ok(player.z > start.z + 0.5, "it moved");
+    assert.ok(player.yaw > start.yaw + 3, "and turned");
+    assert.ok(!player.items.carrot);
+
+    // The saved pose is all that can be seen from outside, so the way to the bed is found in short steps.
+    const pointsPerDegree = 40 / (player.yaw - start.yaw);
+    const plot = JSON.parse(readFileSync(`${BUILD}../content/Prefabs/Farm/Plot.json`));
+    const [bedX, , bedZ] = findNode(plot, "Bed1").Position;
+    for (let step = 0; ; ++step) {
+        assert.ok(step < 20, `never reached the bed: ${JSON.stringify(player)}`);
+        const turn = Math.atan2(bedX - player.x, bedZ - player.z) * 180 / Math.PI - player.yaw;
+        const isFar = Math.hypot(bedX - player.x, bedZ - player.z) > 2.6;
+        if (!isFar && Math.abs(turn) < 3) break;
+        await steer(tab, 2, [0, isFar ? 0.6 : 0], [turn * pointsPerDegree, 0]);
+        player = await savedPlayer(tab);
+    }
+
+    // The pitch is not saved: the view goes down a little at a time, with Interact held, until the harvest is in.
+    for (let step = 0; step < 8 && !player.items.carrot; ++step) {
+        await tab.touch(3, ...controls.Interact);
+        await tab.touch(2, ...controls.LookPad);
+        await tab.touch(2, controls.LookPad[0], controls.LookPad[1] + 30);
+        await tab.frames(4);
+        await tab.screenshot("harvesting");
+        await tab.frames(16, 200);
+        await tab.liftAll();
+        player = await savedPlayer(tab);
+    }
+    assert.ok(player.items.carrot > 0, "it harvested");
+
+    // This step is saved only by leaving the page, and the save after the reload only from what was loaded.
+    await steer(tab, 3, [0, -1]);
+    await tab.reload();
+    await tab.screenshot("reloaded");
+    await tab.page.evaluate(() => localStorage.clear());
+    const reloaded = await savedPlayer(tab);
+    assert.equal(reloaded.items.carrot, player.items.carrot);
+    assert.ok(reloaded.z < player.z - 0.5);
+    assert.deepEqual(tab.errors, []);
 });
 
 test("the page fills the screen at its pixel ratio, follows a turn, and starts sound at the first touch", async (t) => {

@@ -53,7 +53,7 @@ export class Tab {
     static async open(context, address, {before, realTime = false} = {}) {
         const tab = new Tab();
         const page = tab.page = await context.newPage();
-        page.setDefaultTimeout(120_000);
+        page.setDefaultTimeout(60_000);
         tab.devTools = await context.newCDPSession(page);
         page.on("console", (message) => message.type() === "error" && tab.errors.push(message.text()));
         page.on("pageerror", (error) => tab.errors.push(String(error)));
