@@ -19,6 +19,8 @@ void DemolitionTargetSystem::Run() {
         if (!isSwinging) TryInteract(_world.Pack(entity), action);
         if (const auto* bush = action.TargetInfo->Target.Find<Bush>()) {
             const std::string& verb = _proxyInteractionService.InteractTriggersConfig().CanDemolitionHintText;
+            // For the icon, which would otherwise drop out of the hint for the length of the swing.
+            SetCanInteractHint(action);
             _proxyInteractionService.SetHintText(verb, bush->Config->Title(), true);
         }
     }
