@@ -27,29 +27,34 @@
 namespace Furrow {
 
 void GameSettings::Fields(FieldVisitor& field) {
-    field("PurchaseSettings", PurchaseSettings);
-    field("AdsSettings", AdsSettings);
-    field("CheatsSettings", CheatsSettings);
-    field("AnalyticsSettings", AnalyticsSettings);
-    field("DebugConfig", DebugConfig);
-    field("InventorySettings", InventorySettings);
-    field("FlightItemsConfig", FlightItemsConfig);
-    field("RewardsConfig", RewardsConfig);
-    field("LevelsConfig", LevelsConfig);
-    field("LootsSettings", LootsSettings);
-    field("AudioConfig", AudioConfig);
-    field("TutorialSettings", TutorialSettings);
-    field("ScaleUpSettings", ScaleUpSettings);
-    field("TooltipsConfig", TooltipsConfig);
-    field("MapsConfig", MapsConfig);
-    field("ConditionsSettings", ConditionsSettings);
-    field("PrefabsConfig", PrefabsConfig);
-    field("TopUpShopConfig", TopUpShopConfig);
+    // Services follow these without asking, so one that is left out must stop the start.
+    const auto required = [&](std::string_view name, auto& config) {
+        field(name, config);
+        field.Require(config != nullptr, std::string(name) + " must be set");
+    };
+    required("PurchaseSettings", PurchaseSettings);
+    required("AdsSettings", AdsSettings);
+    required("CheatsSettings", CheatsSettings);
+    required("AnalyticsSettings", AnalyticsSettings);
+    required("DebugConfig", DebugConfig);
+    required("InventorySettings", InventorySettings);
+    required("MapsConfig", MapsConfig);
+    required("ConditionsSettings", ConditionsSettings);
+    required("AudioConfig", AudioConfig);
+    required("TutorialSettings", TutorialSettings);
+    required("ScaleUpSettings", ScaleUpSettings);
+    required("TooltipsConfig", TooltipsConfig);
+    required("FlightItemsConfig", FlightItemsConfig);
+    required("RewardsConfig", RewardsConfig);
+    required("LevelsConfig", LevelsConfig);
+    required("CharacterConfig", CharacterConfig);
+    required("PrefabsConfig", PrefabsConfig);
+    required("TopUpShopConfig", TopUpShopConfig);
+    required("InteractTriggersConfig", InteractTriggersConfig);
+    required("LootsSettings", LootsSettings);
+    required("ObjectPlacementsConfig", ObjectPlacementsConfig);
+    required("HarvestSettings", HarvestSettings);
 
-    field("CharacterConfig", CharacterConfig);
-    field("ObjectPlacementsConfig", ObjectPlacementsConfig);
-    field("InteractTriggersConfig", InteractTriggersConfig);
-    field("HarvestSettings", HarvestSettings);
     field("TargetFrameRate", TargetFrameRate);
     field("ScreenResolutionPercent", ScreenResolutionPercent);
     field("AutoSavePeriod", AutoSavePeriod);

@@ -1,5 +1,6 @@
 #include "Infrastructure/GameRun.h"
 
+#include "Engine/Render/Gizmos.h"
 #include "Engine/Services/LocalAdsSdk.h"
 #include "Engine/Services/LocalAnalyticsSdks.h"
 #include "Engine/Services/LocalStoreSdk.h"
@@ -31,6 +32,7 @@ GameRun::GameRun(const Resources& content, Services::IKeyValueStore& store, Serv
     project.BindInstance(_platform);
     project.BindInstance(store);
     BindStandIns(project);
+    Render::Gizmos::Current().Enabled = _platform.Gizmos;
 }
 
 } // namespace Furrow

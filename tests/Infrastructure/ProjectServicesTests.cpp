@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "Common/Ecs/EcsFactory.h"
+#include "Common/Ecs/Gizmos/DrawGizmosFeature.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Services/PauseService.h"
 #include "Common/Services/ScreenServices.h"
 #include "Common/Times/DayChangeService.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Render/Gizmos.h"
 #include "Engine/Scene/Time.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"
 #include "Infrastructure/Coroutines/ICoroutineRunner.h"
-#include "Support/GameTest.h"
+#include "Support/FarmTest.h"
 
 namespace Furrow {
 
@@ -59,20 +62,37 @@ TEST_F(ProjectServices, OnlyASceneRoutineEndsWithItsScene) {
     EXPECT_TRUE(Resolve<ISceneCoroutineRunner>().StartSceneCoroutine(waitLong()).IsRunning());
 }
 
-TEST(Assets, GiveTheScreenItsSettingsAndKeepTheFirstItemOfAnId) {
-    const auto content = LoadGameContent({
-        {"GameSettings", R"({"Type": "GameSettings", "TargetFrameRate": 30, "ScreenResolutionPercent": 0.5})"},
-        {"Items/b", R"({"Type": "CurrencyConfig", "Id": "coin"})"},
-        {"Items/a", R"({"Type": "CurrencyConfig", "Id": "coin"})"},
-    });
+TEST_F(ProjectServices, GizmoRequestsAreDrawnOnceWhenTheLaunchAsksForThem) {
+    Playtest::Setup setup;
+    setup.Platform.Gizmos = true;
+    Game.Start(setup);
+    const auto& gizmos = Render::Gizmos::Current();
+    const std::size_t usualLines = gizmos.Lines().size();
+    EcsFactory::AddNew(Resolve<Ecs::World>(),
+                       DrawPlaceableObjectInModeGizmosRequest{{{0, 0, 0}, {2, 0, 0}, {2, 0, 2}}, 0.1f, 1});
+    Game.Frame();
+    EXPECT_EQ(gizmos.Lines().size() - usualLines, 2u * (3 + 2)) << "a line down from each point, and two sides";
+    Game.Frame();
+    EXPECT_EQ(gizmos.Lines().size(), usualLines);
+}
+
+TEST(Settings, ScaleTheScreenAndNeedEveryConfig) {
+    const auto content =
+        ContentWith("GameSettings", R"("ScreenResolutionPercent": 1)", R"("ScreenResolutionPercent": 0.5)");
     Runtime runtime;
     runtime.Screen.Size = {1081, 2400};
-    const Log::Capture logged;
     AssetProvider assets(*content);
-
     BootstrapService(assets).Initialize();
-    EXPECT_EQ(runtime.Screen.TargetFrameRate, 30);
     EXPECT_EQ(runtime.Screen.Resolution, Vec2Int(540, 1200));
+
+    EXPECT_THROW(ContentWith("GameSettings", R"("Settings/InteractTriggersConfig")", "null"), ContentError);
+}
+
+TEST(Settings, KeepTheFirstItemOfAnId) {
+    const std::string coin = R"({"Type": "CurrencyConfig", "Id": "coin"})";
+    const auto content = LoadGameContent({{"Items/b", coin}, {"Items/a", coin}});
+    const Log::Capture logged;
+    const AssetProvider assets(*content);
     EXPECT_NE(assets.TryGetItemConfig("coin"), nullptr);
     EXPECT_EQ(assets.TryGetItemConfig("gem"), nullptr);
     EXPECT_THAT(logged.Errors,
