@@ -42,6 +42,16 @@ TEST_F(ScriptedPlayerTest, WalksRoundAWallToWhereItSeesTheThingOnAnyScreen) {
     }
 }
 
+TEST_F(ScriptedPlayerTest, WaitsOutAForcedTurnAndAimsAgain) {
+    Game.Start();
+    const Vec3 point(-6, 4, -9);
+    Player.LookAt(point);
+    Resolve<ForceCameraRotationService>().AddRequest({&Find("BuildingShop")});
+    Player.LookAt(point);
+    Game.Wait(1);
+    EXPECT_LT(DegreesOffThe(point), 1);
+}
+
 TEST_F(ScriptedPlayerTest, SaysWhenThereIsNoWay) {
     Game.Start();
     AddWall({0, 1, 60}, Vec3(1));
