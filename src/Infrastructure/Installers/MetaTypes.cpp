@@ -18,6 +18,7 @@
 #include "Core/Tutorials/JoystickSteps.h"
 #include "Core/Tutorials/JoystickTutorialPanels.h"
 #include "Engine/Content/TypeRegistry.h"
+#include "Core/Tutorials/HintMarker.h"
 
 namespace Furrow {
 
@@ -27,7 +28,7 @@ void RegisterMetaTypes(TypeRegistry& types) {
     types.Add<TopUpShopConfig, TopUpShopWindow, TopUpShopCell, OpenTopUpShopWindowButton>();
     types.Add<CheatsSettings, CheatCanvas, CheatUI, CheatCell>();
     types.Add<TutorialSettings, TutorialView, TutorialCanvasBlackout>();
-    types.Add<RotateJoystickTutorialPanel, MoveJoystickTutorialPanel>();
+    types.Add<RotateJoystickTutorialPanel, MoveJoystickTutorialPanel, HintMarker>();
     types.Add<UseRotateJoystick, UseMoveJoystick, Harvest, SellProducts, OpenSeedsShop, BuySeeds>();
 }
 

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "Common/Maps/MapService.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Save/SaveReader.h"
@@ -94,6 +96,20 @@ TEST_F(Saving, AnUnreadableSaveIsKeptAndANewGameStarts) {
     Game.Restart();
     EXPECT_EQ(Store.Get("game_state_save_unreadable"), "older");
     EXPECT_EQ(Store.Get("game_state_save_unreadable_2"), R"({"GeneralState":)");
+}
+
+TEST_F(Saving, TheGameRunsAndSavesWhateverTheStoredNumbersAre) {
+    Game.Start();
+    Game.Quit();
+    const std::string sound = *Store.Get("game_state_save");
+    for (const char* number : {R"("NaN")", R"("-Infinity")", "1e300"}) {
+        Put("game_state_save", std::regex_replace(sound, std::regex(R"(:-?\d+\.\d+(E.\d+)?)"), std::string(":") + number));
+        Game.Start();
+        Game.Wait(1);
+        Game.Quit();
+        EXPECT_TRUE(Stored().InventoryState.WasGiveStartItems) << number;
+        EXPECT_FALSE(Store.Has("game_state_save_unreadable")) << number;
+    }
 }
 
 TEST_F(Saving, OldVersionsAreUpdatedAndNewerOnesReported) {
