@@ -15,10 +15,10 @@
 #include "Core/Meta/TopUpShopConfig.h"
 #include "Core/Meta/TopUpShopWindow.h"
 #include "Core/Tutorials/FarmingSteps.h"
+#include "Core/Tutorials/HintMarker.h"
 #include "Core/Tutorials/JoystickSteps.h"
 #include "Core/Tutorials/JoystickTutorialPanels.h"
 #include "Engine/Content/TypeRegistry.h"
-#include "Core/Tutorials/HintMarker.h"
 
 namespace Furrow {
 

@@ -103,7 +103,8 @@ TEST_F(Saving, TheGameRunsAndSavesWhateverTheStoredNumbersAre) {
     Game.Quit();
     const std::string sound = *Store.Get("game_state_save");
     for (const char* number : {R"("NaN")", R"("-Infinity")", "1e300"}) {
-        Put("game_state_save", std::regex_replace(sound, std::regex(R"(:-?\d+\.\d+(E.\d+)?)"), std::string(":") + number));
+        Put("game_state_save",
+            std::regex_replace(sound, std::regex(R"(:-?\d+\.\d+(E.\d+)?)"), std::string(":") + number));
         Game.Start();
         Game.Wait(1);
         Game.Quit();
