@@ -1,0 +1,260 @@
+#include <gmock/gmock.h>
+
+#include "Common/Ecs/EcsFactory.h"
+#include "Common/Maps/MapInfoProvider.h"
+#include "Core/Entities/EntityRegistryService.h"
+#include "Core/Harvests/BuildingShops/BuildingShopWindowService.h"
+#include "Core/ObjectPlacements/AdaptedViews/AdaptedPlacementView.h"
+#include "Core/ObjectPlacements/Grids/Grid.h"
+#include "Core/ObjectPlacements/ObjectPlacementMode.h"
+#include "Core/ObjectPlacements/ObjectPlacementModeService.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Services/ServiceJournal.h"
+#include "Support/BuildingTest.h"
+
+namespace Furrow {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PlacementTest : public BuildingTest {
+protected:
+    void SetUp() override { Game.Start(); }
+
+    void Move(std::string_view name) {
+        Resolve<ObjectPlacementModeService>().StartPlaceObjectMode(EntityOf(name));
+        Game.Wait(0.1);
+    }
+
+    void Confirm() { Play("tap Confirm\nwait 0.1"); }
+    void Cancel() { Play("tap Cancel\nwait 0.1"); }
+
+    static const std::string* ObjectOn(Vec2Int cell) { return EntityOf("GardenGrid").Get<Grid>().State->ObjectOn(cell); }
+    static std::size_t LitCells() { return Playtest::FindActive("CellHighlight").size(); }
+
+    /// Everything that a hologram might leave behind.
+    auto Census() {
+        const auto nodes = Runtime::Current().FindComponents<Physics::Collider>(Inactive::Include);
+        return std::tuple(Resolve<Ecs::World>().EntityCount(), nodes.size(),
+                          Resolve<MapInfoProvider>().MapState().EntityStates.States().size(),
+                          Resolve<EntityRegistryService>().EntitiesByIds().size(), Count("coin"));
+    }
+
+    /// The view that a path shows, and the side of the world that its first connection points at.
+    static std::string Joint(PackedEntity path) {
+        const Node& model = *path.Get<AdaptedPlacementView>().Data.RotationDummy;
+        std::string shown;
+        for (const auto& view : model.Children()) shown += view->ActiveSelf() ? view->Name() : "";
+        const Vec3 way = model.Right();
+        if (shown == "Single" || shown == "Cross") return shown;
+        return shown + (way.x > 0.9f ? " east" : way.x < -0.9f ? " west" : way.z > 0.9f ? " north" : " south");
+    }
+};
+
+TEST_F(PlacementTest, EveryItemCanBeCancelledWithoutATraceAndBuiltAndFoundAfterARestart) {
+    Give("coin", 100000);
+    Give("gem", 1000);
+    std::vector<std::string> ids;
+    for (const auto& item : Resolve<BuildingShopWindowService>().ItemInfos()) ids.push_back(item.Config->Id());
+    ASSERT_GE(ids.size(), 16u);
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        const bool isStand = id.ends_with("_stand");
+        Playtest::PlayerBody(Game)->SetPosition({-3, 0, isStand ? 8.5f : -1});
+        const Vec2 spot = isStand ? Vec2(-4.6f, 13) : Vec2(-2.6f, -4.6f);
+        const auto before = Census();
+        Buy(id);
+        AimAt(spot.x, spot.y);
+        Cancel();
+        EXPECT_EQ(Census(), before);
+
+        const PackedEntity built = Build(id, spot.x, spot.y);
+        ASSERT_TRUE(built.IsValid());
+        const std::string guid = built.Get<GuidHolder>().Id;
+        const Vec3 position = EcsFactory::NodeOf(built)->Position();
+        Game.Restart();
+        const PackedEntity loaded = Resolve<EntityRegistryService>().Find(guid);
+        ASSERT_TRUE(loaded.Has<GridReference>());
+        EXPECT_LT(glm::distance(EcsFactory::NodeOf(loaded)->Position(), position), 0.001);
+
+        // Once it is gone, its place is free for the next item and it is on sale again.
+        EXPECT_EQ(ShopItem(id).BoughtCount(), 1);
+        loaded.GetOrCreate<Destroy>();
+        Game.Wait(0.1);
+        EXPECT_EQ(ShopItem(id).BoughtCount(), 0);
+    }
+}
+
+TEST_F(PlacementTest, TheHologramFollowsTheAimAndFitsOnlyFreeCellsOfItsOwnGrids) {
+    Buy("garden_bed");
+    AimAt(3.4f, -4.7f);
+    EXPECT_TRUE(Mode().CanPlace);
+    EXPECT_EQ(EcsFactory::NodeOf(Mode().HologramEntity)->Position(), Vec3(3, 0, -5));
+    // Two rings, less the cell that lies off the grid.
+    EXPECT_EQ(LitCells(), 12u);
+    EXPECT_FALSE(Physics::Raycast({3, 3, -5}, -Axis::Up, 2.9f, ~MaskOf(Layers::Current().Index("Placement"))));
+
+    for (const Vec2& blocked : {Vec2(-1, 1), Vec2(-7, -5), Vec2(1, -9)}) {
+        AimAt(blocked.x, blocked.y);
+        EXPECT_FALSE(Mode().CanPlace);
+    }
+    EXPECT_EQ(LitCells(), 4u);
+
+    Player.LookAt(Vec3(0, 30, 50));
+    EXPECT_LT(glm::distance(Mode().HitPoint, Vec3(0, 0, 6)), 0.2);
+    Playtest::PlayerBody(Game)->SetPosition({-3, 0, 9});
+    AimAt(-3, 13);
+    EXPECT_EQ(Mode().GridEntity, EntityOf("GardenGrid"));
+    EXPECT_FALSE(Mode().CanPlace);
+    Cancel();
+    EXPECT_EQ(LitCells(), 0u);
+}
+
+TEST_F(PlacementTest, TurningSwapsAFootprintAndOnlyFlipsAFence) {
+    Buy("bench");
+    AimAt(3.4f, -4.6f);
+    EXPECT_THAT(Mode().Cells(), ElementsAre(Vec2Int(6, 1), Vec2Int(7, 1)));
+    Play("tap RotateRight\nwait 0.1");
+    EXPECT_THAT(Mode().Cells(), ElementsAre(Vec2Int(6, 1), Vec2Int(6, 2)));
+    EXPECT_GT((Mode().SnappedObjectRotation * Axis::Forward).x, 0.99);
+    Cancel();
+
+    Buy("fence");
+    AimAt(3.8f, -5);
+    Play("tap RotateLeft\nwait 0.1");
+    EXPECT_EQ(Mode().SnappedObjectPosition, Vec3(4, 0, -5));
+    EXPECT_LT((Mode().SnappedObjectRotation * Axis::Forward).x, -0.99);
+}
+
+TEST_F(PlacementTest, CopiesGoOnUntilTheMoneyOrTheTierRunsOut) {
+    Give("coin", 30 - Count("coin"));
+    Buy("garden_bed");
+    AimAt(3, -5);
+    Give("coin", -1);
+    Confirm();
+    EXPECT_TRUE(IsPlacing());
+    EXPECT_EQ(ObjectOn({6, 1}), nullptr);
+    Give("coin", 1);
+    Confirm();
+    EXPECT_FALSE(IsPlacing());
+    EXPECT_EQ(Count("coin"), 0);
+
+    Give("coin", 1000);
+    Give("level", 1);
+    Player.ClosePopups();
+    const double coins = Count("coin");
+    Buy("garden_bed");
+    for (const float x : {1.0f, -1.0f, -3.0f}) {
+        AimAt(x, -5);
+        Confirm();
+    }
+    EXPECT_FALSE(IsPlacing());
+    EXPECT_EQ(Count("coin"), coins - 30 - 50 - 50);
+}
+
+TEST_F(PlacementTest, AMovedBedTakesItsPlantAlongAndFreesItsCell) {
+    Move("Bed1");
+    AimAt(-3, -5);
+    Confirm();
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(Find("Bed1").Position(), Vec3(-3, 0, -5));
+        EXPECT_LT(glm::distance(EcsFactory::NodeOf(PlantOn("Bed1"))->Position(), Vec3(-3, 0, -5)), 0.5);
+        EXPECT_EQ(ObjectOn({4, 4}), nullptr);
+        EXPECT_EQ(*ObjectOn({3, 1}), EntityOf("Bed1").Get<GuidHolder>().Id);
+        Play("walk-to Bed1\nwithin 1 expect-text \"Harvest Carrot\"");
+        Game.Restart();
+    }
+}
+
+TEST_F(PlacementTest, CancellingOrQuittingLeavesEverythingWhereItStood) {
+    const auto before = Census();
+    for (const bool quits : {false, true}) {
+        for (const char* name : {"Bed1", "Fence1", "Stand1"}) {
+            const Mat4 pose = Find(name).WorldMatrix();
+            Move(name);
+            AimAt(-3, -5);
+            Player.Tap("RotateLeft");
+            quits ? Game.Restart() : Cancel();
+            EXPECT_LT(glm::distance(Find(name).WorldMatrix()[3], pose[3]) + glm::distance(Find(name).WorldMatrix()[2], pose[2]), 0.001);
+        }
+    }
+    Buy("path");
+    AimAt(-1, 1);
+    EXPECT_FALSE(Mode().CanPlace);
+    AimAt(-3, -5);
+    Game.Restart();
+    EXPECT_EQ(Census(), before);
+}
+
+TEST_F(PlacementTest, PathsJoinUpWithEachOtherAndWithAHologramButNotThroughAFence) {
+    EXPECT_EQ(Joint(EntityOf("Path1")), "End north");
+    EXPECT_EQ(Joint(EntityOf("Path2")), "Straight south");
+    EXPECT_EQ(Joint(EntityOf("Path4")), "Tee north");
+    EXPECT_EQ(Joint(EntityOf("Path7")), "End east");
+
+    Buy("path");
+    Player.Tap("RotateRight");
+    AimAt(3, -1);
+    EXPECT_EQ(Joint(EntityOf("Path1")), "Corner east");
+    EXPECT_EQ(Joint(Mode().HologramEntity), "End west");
+    AimAt(-1, -1);
+    EXPECT_EQ(Joint(EntityOf("Path1")), "Corner north");
+    AimAt(1, 1);
+    EXPECT_EQ(Joint(Mode().HologramEntity), "Single");
+    AimAt(3, -1);
+    Cancel();
+    EXPECT_EQ(Joint(EntityOf("Path1")), "End north");
+
+    Give("coin", 100);
+    EXPECT_EQ(Joint(Build("hedge", -1, -1)), "Single");
+    Buy("fence");
+    AimAt(1, 0.1f);
+    EXPECT_EQ(Joint(EntityOf("Path1")), "Single");
+    Cancel();
+
+    Move("Path1");
+    AimAt(5, -5);
+    EXPECT_EQ(Joint(EntityOf("Path2")), "End north");
+    Cancel();
+    EntityOf("Path3").GetOrCreate<Destroy>();
+    Game.Wait(0.1);
+    EXPECT_EQ(Joint(EntityOf("Path4")), "Corner north");
+}
+
+TEST_F(PlacementTest, AHologramOnOneGridLeavesThePathsOfAnotherAlone) {
+    Playtest::PlayerBody(Game)->SetPosition({-3, 0, 9});
+    const PackedEntity inMarket = Build("path", -3, 11);
+    Playtest::PlayerBody(Game)->SetPosition({-3, 0, -3});
+    Buy("path");
+    AimAt(-3, -7);
+    ASSERT_TRUE(Mode().CanPlace);
+    ASSERT_EQ(Mode().LeftBottomCell - inMarket.Get<GridObject>().State->Cells->front(), Vec2Int(1, 0));
+    EXPECT_EQ(Joint(inMarket), "Single");
+}
+
+TEST_F(PlacementTest, PurchasesAndMovesAreReportedWithTheirResults) {
+    Game.Quit();
+    Playtest::Setup device;
+    device.Platform.IsEditor = false;
+    Game.Start(device);
+    std::vector<std::string> reports;
+    const Subscription listening = Resolve<Services::ServiceJournal>().OnLine.Connect([&](const std::string& line) {
+        if (line.find("AppMetrica") != line.npos && line.find("Building") != line.npos) reports.push_back(line);
+    });
+
+    Build("path", 3, -5);
+    for (const float z : {1.0f, -1.0f}) {
+        Move("Bed1");
+        AimAt(-1, z);
+        Confirm();
+    }
+    Move("Bush1");
+    Cancel();
+    EXPECT_THAT(reports, ElementsAre(HasSubstr(R"("building id":"Path","price":3)"),
+                                     HasSubstr(R"("result":"Same place","building id":"Garden Bed")"),
+                                     HasSubstr(R"("result":"Moved")"), HasSubstr(R"("result":"Cancel")")));
+}
+
+} // namespace
+} // namespace Furrow
