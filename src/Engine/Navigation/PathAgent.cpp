@@ -11,6 +11,8 @@ constexpr float CornerRadius = 0.12f;
 constexpr float PathCheckPeriod = 0.7f;
 /// The gap at which an agent starts to give way.
 constexpr float PersonalSpace = 0.9f;
+/// In seconds.
+constexpr float Patience = 2;
 
 } // namespace
 
@@ -63,7 +65,7 @@ void PathAgent::Advance(Navigator& navigator, float seconds) {
         _nextCorner = 0;
     }
 
-    const Vec3 along = Follow(seconds);
+    const Vec3 along = Follow(map, seconds);
     Vec3 wanted = Math::ClampLength(along + Sidestep(navigator, along), _speed);
     if (_updatesRotation && Math::SqrLength(wanted) > 0.01f) {
         node.SetRotation(Math::RotateTowards(node.Rotation(), Math::LookRotation(wanted), _rotationSpeed * seconds));
@@ -71,7 +73,13 @@ void PathAgent::Advance(Navigator& navigator, float seconds) {
         wanted *= Math::Clamp01(glm::dot(node.Forward(), Math::Normalized(wanted)) + 0.2f);
     }
     _velocity = Math::MoveTowards(_velocity, wanted, _acceleration * seconds);
+    const Vec3 from = Position();
     Move(map, _velocity * seconds);
+    if (along != Vec3(0)) NoteProgress(glm::dot(Position() - from, along) / (Math::SqrLength(along) * seconds), seconds);
+}
+
+void PathAgent::NoteProgress(float share, float seconds) {
+    _impatience = Math::Clamp(_impatience + (share < 0.3f ? seconds : -seconds), 0.0f, 2 * Patience);
 }
 
 bool PathAgent::NeedsNewPath(WalkMap& map, float seconds) {
@@ -94,11 +102,16 @@ bool PathAgent::IsPathClear(WalkMap& map) const {
     return true;
 }
 
-Vec3 PathAgent::Follow(float seconds) {
+Vec3 PathAgent::Follow(WalkMap& map, float seconds) {
     const std::vector<Vec3>& corners = _path.Corners;
     if (corners.empty()) return Vec3(0);
     const float near = std::max(CornerRadius, _speed * seconds);
-    while (_nextCorner + 1 < corners.size() && glm::distance(Position(), corners[_nextCorner]) < near) ++_nextCorner;
+    while (_nextCorner + 1 < corners.size()) {
+        // It need not touch a corner that it can see past, and on which somebody may be standing.
+        const float distance = glm::distance(Position(), corners[_nextCorner]);
+        if (distance > near && (distance > 2 * PersonalSpace || !map.IsClear(Position(), corners[_nextCorner + 1]))) break;
+        ++_nextCorner;
+    }
 
     const Vec3 ahead = corners[_nextCorner] - Position();
     if (_nextCorner + 1 < corners.size()) return Math::Normalized(ahead) * _speed;
@@ -120,7 +133,7 @@ Vec3 PathAgent::Sidestep(const Navigator& navigator, Vec3 wanted) const {
         const float urgency = Math::Clamp01(1 - gap / PersonalSpace);
         // Two who meet head on both keep right.
         const Vec3 aside = glm::dot(toward, right) > 0.1f ? -right : right;
-        change += (aside - toward * urgency) * closing * urgency;
+        change += (_impatience > Patience ? aside * 0.5f : aside - toward * urgency) * closing * urgency;
         if (gap < 0) change -= toward * _speed * Math::Clamp01(-gap / Radius());
     }
     return change;

@@ -59,7 +59,8 @@ private:
     bool NeedsNewPath(WalkMap& map, float seconds);
     bool IsPathClear(WalkMap& map) const;
     /// The velocity that follows the path.
-    Vec3 Follow(float seconds);
+    Vec3 Follow(WalkMap& map, float seconds);
+    void NoteProgress(float share, float seconds);
     /// What to add to that to keep clear of the others.
     Vec3 Sidestep(const Navigator& navigator, Vec3 wanted) const;
     void Move(WalkMap& map, Vec3 step);
@@ -77,6 +78,8 @@ private:
     /// Of the map that the path was last checked against; empty until there is a path to the destination.
     std::optional<unsigned> _mapVersion;
     float _sinceCheck = 0;
+    /// Grows while it gets nowhere. An agent that has waited long enough stops giving way, so two never wait for ever.
+    float _impatience = 0;
     Vec3 _velocity;
 };
 

@@ -95,7 +95,7 @@ TEST_F(CharacterTest, AJumpNeedsAFreshPressAndGroundUnderfoot) {
 
 TEST_F(CharacterTest, SteepGroundCannotBeStoodOn) {
     Node& slope = Node::Create("Slope");
-    slope.SetPose({0, 0, -8}, Math::AngleAxis(65, Axis::Forward));
+    slope.SetPose({0, 0, -8}, Math::AngleAxis(55, Axis::Forward));
     slope.AddComponent<Physics::BoxCollider>().SetSize({12, 0.2f, 4});
     Body().SetPosition({2, 5, -8});
     const auto& motor = *Body().GetComponent<CharacterMovementComponent>();
