@@ -12,7 +12,8 @@ constexpr float PathCheckPeriod = 0.7f;
 /// The gap at which an agent starts to give way.
 constexpr float PersonalSpace = 0.9f;
 /// In seconds.
-constexpr float Patience = 2;
+constexpr float Patience = 0.7f;
+constexpr float LastPatience = 8;
 
 } // namespace
 
@@ -34,6 +35,7 @@ void PathAgent::SetDestination(Vec3 point) {
 
 void PathAgent::ClearPath() {
     _destination.reset();
+    _impatience = 0;
     _velocity = Vec3(0);
 }
 
@@ -65,8 +67,9 @@ void PathAgent::Advance(Navigator& navigator, float seconds) {
         _nextCorner = 0;
     }
 
-    const Vec3 along = Follow(map, seconds);
-    Vec3 wanted = Math::ClampLength(along + Sidestep(navigator, along), _speed);
+    const PathAgent* passing = FindWhomToLetBy(navigator);
+    const Vec3 along = passing ? Math::Normalized(Position() - passing->Position()) * _speed : Follow(map, seconds);
+    Vec3 wanted = Math::ClampLength(along + Sidestep(navigator, map, along), _speed);
     if (_updatesRotation && Math::SqrLength(wanted) > 0.01f) {
         node.SetRotation(Math::RotateTowards(node.Rotation(), Math::LookRotation(wanted), _rotationSpeed * seconds));
         // It turns before it sets off, and so never walks backwards.
@@ -74,12 +77,12 @@ void PathAgent::Advance(Navigator& navigator, float seconds) {
     }
     _velocity = Math::MoveTowards(_velocity, wanted, _acceleration * seconds);
     const Vec3 from = Position();
-    Move(map, _velocity * seconds);
-    if (along != Vec3(0)) NoteProgress(glm::dot(Position() - from, along) / (Math::SqrLength(along) * seconds), seconds);
+    Move(map, _impatience > LastPatience ? _velocity * seconds : SlidePast(navigator, _velocity * seconds));
+    if (!passing && along != Vec3(0)) NoteProgress(glm::dot(Position() - from, along) / (Math::SqrLength(along) * seconds), seconds);
 }
 
 void PathAgent::NoteProgress(float share, float seconds) {
-    _impatience = Math::Clamp(_impatience + (share < 0.3f ? seconds : -seconds), 0.0f, 2 * Patience);
+    _impatience = Math::Clamp(_impatience + (share < 0.3f ? seconds : -seconds), 0.0f, LastPatience + 2);
 }
 
 bool PathAgent::NeedsNewPath(WalkMap& map, float seconds) {
@@ -119,7 +122,7 @@ Vec3 PathAgent::Follow(WalkMap& map, float seconds) {
     return Math::Normalized(ahead) * std::min({_speed, std::sqrt(_acceleration * distance), distance / seconds});
 }
 
-Vec3 PathAgent::Sidestep(const Navigator& navigator, Vec3 wanted) const {
+Vec3 PathAgent::Sidestep(const Navigator& navigator, WalkMap& map, Vec3 wanted) const {
     const Vec3 heading = Math::Normalized(wanted);
     const Vec3 right = glm::cross(Axis::Up, heading);
     const Vec3 position = Position();
@@ -132,11 +135,32 @@ Vec3 PathAgent::Sidestep(const Navigator& navigator, Vec3 wanted) const {
         const float closing = std::max(glm::dot(wanted, toward), 0.0f);
         const float urgency = Math::Clamp01(1 - gap / PersonalSpace);
         // Two who meet head on both keep right.
-        const Vec3 aside = glm::dot(toward, right) > 0.1f ? -right : right;
-        change += (_impatience > Patience ? aside * 0.5f : aside - toward * urgency) * closing * urgency;
+        Vec3 aside = glm::dot(toward, right) > 0.1f ? -right : right;
+        const Vec3 abreast = position + offset;
+        if (!map.IsClear(abreast, abreast + aside * (Radius() + other->Radius()))) aside = -aside;
+        change += (_impatience > LastPatience ? aside * 0.5f : aside - toward * urgency) * closing * urgency;
         if (gap < 0) change -= toward * _speed * Math::Clamp01(-gap / Radius());
     }
     return change;
+}
+
+const PathAgent* PathAgent::FindWhomToLetBy(const Navigator& navigator) const {
+    if (_impatience <= Patience) return nullptr;
+    for (const PathAgent* other : navigator.Agents) {
+        if (other == this) break;
+        const float gap = glm::distance(other->Position(), Position()) - Radius() - other->Radius();
+        if (other->HasPath() && gap < PersonalSpace) return other;
+    }
+    return nullptr;
+}
+
+Vec3 PathAgent::SlidePast(const Navigator& navigator, Vec3 step) const {
+    for (const PathObstacle* other : navigator.Obstacles) {
+        const Vec3 offset = (other->Position() - Position()) * Vec3(1, 0, 1);
+        const bool isAgainst = glm::length(offset) < 0.85f * (Radius() + other->Radius());
+        if (other != this && isAgainst && glm::dot(step, offset) > 0) step = Math::ProjectOnPlane(step, offset);
+    }
+    return step;
 }
 
 void PathAgent::Move(WalkMap& map, Vec3 step) {

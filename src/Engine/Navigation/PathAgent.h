@@ -62,7 +62,11 @@ private:
     Vec3 Follow(WalkMap& map, float seconds);
     void NoteProgress(float share, float seconds);
     /// What to add to that to keep clear of the others.
-    Vec3 Sidestep(const Navigator& navigator, Vec3 wanted) const;
+    Vec3 Sidestep(const Navigator& navigator, WalkMap& map, Vec3 wanted) const;
+    /// Of two that hold each other up, the one that came later backs away. Null when this one need not.
+    const PathAgent* FindWhomToLetBy(const Navigator& navigator) const;
+    /// Takes out of a step whatever would carry it into somebody.
+    Vec3 SlidePast(const Navigator& navigator, Vec3 step) const;
     void Move(WalkMap& map, Vec3 step);
 
     float _speed = 1.5f;
@@ -78,7 +82,7 @@ private:
     /// Of the map that the path was last checked against; empty until there is a path to the destination.
     std::optional<unsigned> _mapVersion;
     float _sinceCheck = 0;
-    /// Grows while it gets nowhere. An agent that has waited long enough stops giving way, so two never wait for ever.
+    /// Grows while it gets nowhere. In the end it squeezes past, so that two never wait for ever.
     float _impatience = 0;
     Vec3 _velocity;
 };
