@@ -1,22 +1,13 @@
 #include "Support/BuildingTest.h"
 
 #include "Common/Ecs/GameEntityProvider.h"
-#include "Common/Save/GameState.h"
 #include "Core/Entities/EntityRegistryService.h"
 #include "Core/Harvests/BuildingShops/BuildingShopWindowService.h"
-#include "Core/Inventories/CharacterGameInventoryService.h"
 #include "Core/ObjectPlacements/IPlaceableObjectConfig.h"
 #include "Core/ObjectPlacements/ObjectPlacementMode.h"
 #include "Core/ObjectPlacements/ObjectPlacementModeService.h"
-#include "Infrastructure/AssetManagement/AssetProvider.h"
 
 namespace Furrow {
-
-void BuildingTest::Give(const std::string& itemId, double count) {
-    const ItemData item{Resolve<AssetProvider>().ItemConfigs().at(itemId), count};
-    Resolve<CharacterGameInventoryService>().AddSaveInventoryRequest(item);
-    Resolve<CharacterGameInventoryService>().AddTemporaryInventoryRequest(item);
-}
 
 BuildingShopItemInfo& BuildingTest::ShopItem(std::string_view id) {
     for (BuildingShopItemInfo& item : Resolve<BuildingShopWindowService>().ItemInfos()) {
@@ -27,7 +18,8 @@ BuildingShopItemInfo& BuildingTest::ShopItem(std::string_view id) {
 
 void BuildingTest::Buy(std::string_view id) {
     BuildingShopItemInfo& item = ShopItem(id);
-    Resolve<ObjectPlacementModeService>().StartPlaceObjectMode(dynamic_cast<const IPlaceableObjectConfig&>(*item.Config), item);
+    Resolve<ObjectPlacementModeService>().StartPlaceObjectMode(
+        dynamic_cast<const IPlaceableObjectConfig&>(*item.Config), item);
     Game.Wait(0.1);
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "Support/FarmTest.h"
+#include "Support/EconomyTest.h"
 
 namespace Furrow {
 
 struct BuildingShopItemInfo;
 struct ObjectPlacementMode;
 
-/// A farm, with short ways to buy and place things.
-class BuildingTest : public FarmTest {
+/// A started game, with short ways to buy and place things.
+class BuildingTest : public EconomyTest {
 protected:
-    using FarmTest::FarmTest;
+    using EconomyTest::EconomyTest;
 
-    void Give(const std::string& itemId, double count);
     BuildingShopItemInfo& ShopItem(std::string_view id);
     /// Starts to place one, whatever the player's level.
     void Buy(std::string_view id);

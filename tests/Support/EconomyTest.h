@@ -11,6 +11,7 @@ namespace Furrow {
 /// A started game, with short ways to give the player things and to look at what they have.
 class EconomyTest : public FarmTest {
 protected:
+    using FarmTest::FarmTest;
     void SetUp() override { Game.Start(); }
 
     ItemData Item(const std::string& id, double count) {

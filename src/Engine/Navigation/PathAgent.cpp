@@ -78,7 +78,8 @@ void PathAgent::Advance(Navigator& navigator, float seconds) {
     _velocity = Math::MoveTowards(_velocity, wanted, _acceleration * seconds);
     const Vec3 from = Position();
     Move(map, _impatience > LastPatience ? _velocity * seconds : SlidePast(navigator, _velocity * seconds));
-    if (!passing && along != Vec3(0)) NoteProgress(glm::dot(Position() - from, along) / (Math::SqrLength(along) * seconds), seconds);
+    if (!passing && along != Vec3(0))
+        NoteProgress(glm::dot(Position() - from, along) / (Math::SqrLength(along) * seconds), seconds);
 }
 
 void PathAgent::NoteProgress(float share, float seconds) {
@@ -112,7 +113,8 @@ Vec3 PathAgent::Follow(WalkMap& map, float seconds) {
     while (_nextCorner + 1 < corners.size()) {
         // It need not touch a corner that it can see past, and on which somebody may be standing.
         const float distance = glm::distance(Position(), corners[_nextCorner]);
-        if (distance > near && (distance > 2 * PersonalSpace || !map.IsClear(Position(), corners[_nextCorner + 1]))) break;
+        if (distance > near && (distance > 2 * PersonalSpace || !map.IsClear(Position(), corners[_nextCorner + 1])))
+            break;
         ++_nextCorner;
     }
 

@@ -121,7 +121,8 @@ TEST_F(WalkerTest, ForTenMinutesNobodyIsStuckOrWalksThroughAnything) {
             const Navigation::PathAgent& agent = *agents[index];
             SCOPED_TRACE(agent.Name());
             if (!agent.HasPath()) lastArrival[index] = now;
-            ASSERT_LT(now - lastArrival[index], agent.Name().starts_with("Hen") ? 35 : 80) << "at " << agent.Position().x << ", " << agent.Position().z;
+            ASSERT_LT(now - lastArrival[index], agent.Name().starts_with("Hen") ? 35 : 80)
+                << "at " << agent.Position().x << ", " << agent.Position().z;
 
             const LayerMask solid = Layers::Current().CollidingWith(agent.SceneNode().Layer());
             Physics::OverlapSphere(agent.Position() + Axis::Up * 0.4f, agent.Radius() * 0.7f, solid, touched);

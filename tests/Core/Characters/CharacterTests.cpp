@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "Common/Maps/MapInfoProvider.h"
+#include "Common/Tutorials/TutorialSettings.h"
 #include "Core/Characters/CharacterMovementComponent.h"
+#include "Core/Characters/ForceCameraRotationService.h"
 #include "Engine/Physics/Collider.h"
+#include "Infrastructure/AssetManagement/AssetProvider.h"
 #include "Support/GameTest.h"
 
 namespace Furrow {
@@ -59,9 +62,10 @@ TEST_F(CharacterTest, ASavedPoseThatCannotBeRightGivesTheSpawnPoint) {
         std::optional<Quat> Rotation;
         Vec3 ExpectedPosition;
         Quat ExpectedRotation;
-    } cases[] = {{Vec3(5, 0, -6), {}, {5, 0, -6}, Quat()}, {{}, turned, spawn, turned},
-                 {Vec3(nan, 0, 0), turned, spawn, Quat()}, {Vec3(0, 0, 18), turned, spawn, Quat()},
-                 {Vec3(5, -3, -6), turned, spawn, Quat()}, {Vec3(5, 0, -6), Math::AngleAxis(90, Axis::Right), spawn, Quat()}};
+    } cases[] = {
+        {Vec3(5, 0, -6), {}, {5, 0, -6}, Quat()}, {{}, turned, spawn, turned},
+        {Vec3(nan, 0, 0), turned, spawn, Quat()}, {Vec3(0, 0, 18), turned, spawn, Quat()},
+        {Vec3(5, -3, -6), turned, spawn, Quat()}, {Vec3(5, 0, -6), Math::AngleAxis(90, Axis::Right), spawn, Quat()}};
     for (const auto& saved : cases) {
         SCOPED_TRACE(&saved - cases);
         Resolve<MapInfoProvider>().MapState().CharacterSpawnPosition = saved.Position;
@@ -113,7 +117,8 @@ TEST_F(CharacterTest, RunningAndJumpingAlongTheFenceFindsNoWayOut) {
             Player.HoldKey(Key::Space, 0.3);
             Game.Wait(0.5);
             const Vec3 at = Body().Position();
-            ASSERT_TRUE(std::abs(at.x) < 18 && std::abs(at.z) < 15 && at.y > -0.1f) << at.x << " " << at.y << " " << at.z;
+            ASSERT_TRUE(std::abs(at.x) < 18 && std::abs(at.z) < 15 && at.y > -0.1f)
+                << at.x << " " << at.y << " " << at.z;
         }
     }
 }
@@ -126,6 +131,28 @@ TEST_F(CharacterTest, TheViewStopsShortOfStraightUpAndDown) {
         EXPECT_GT(head.Forward().y * way, 0.98);
         EXPECT_GT(head.Forward().z, 0.05);
     }
+}
+
+TEST_F(CharacterTest, ForcedTurnsRunOneAfterAnotherAndTheViewStaysWhereTheyEnd) {
+    const float turnTime = Resolve<AssetProvider>().Settings().TutorialSettings->ForceCameraRotationTime;
+    const auto offBy = [&](std::string_view name) {
+        const Node& head = Find("Player/Head");
+        return Math::Angle(head.Forward(), Find(name).Position() - head.Position());
+    };
+    Node& doomed = Node::Create("Doomed");
+    for (Node* target : {&Find("SeedShop"), &doomed, &Find("Pond")}) {
+        Resolve<ForceCameraRotationService>().AddRequest({target});
+    }
+    doomed.Destroy();
+
+    Game.Wait(turnTime / 2);
+    EXPECT_NEAR(offBy("SeedShop"), 20, 5);
+    Game.Wait(turnTime * 0.7);
+    Player.Drag("LookPad", {200, 0}, turnTime / 2);
+    EXPECT_LT(offBy("SeedShop"), 0.5);
+    Game.Wait(turnTime * 3);
+    EXPECT_LT(offBy("Pond"), 0.5);
+    EXPECT_FALSE(Playtest::IsBeingTurned(Game));
 }
 
 } // namespace

@@ -11,7 +11,8 @@ namespace {
 using testing::ElementsAre;
 
 const Resources& ContentWithThreeTiers() {
-    static const auto content = ContentWith("Items/Buildings/well", R"("BuildingShopOffers": [)", R"("BuildingShopOffers": [
+    static const auto content =
+        ContentWith("Items/Buildings/well", R"("BuildingShopOffers": [)", R"("BuildingShopOffers": [
         {"InstanceCount": 1, "UnlockLevel": 1, "Price": [["Items/Currencies/coin", 21]]},
         {"InstanceCount": 2, "UnlockLevel": 3, "Price": [["Items/Currencies/coin", 7]]},
         {"InstanceCount": 2, "UnlockLevel": 3, "Price": [["Items/Currencies/coin", 9]]},)");
@@ -21,12 +22,12 @@ const Resources& ContentWithThreeTiers() {
 class BuildingShopTest : public BuildingTest {
 protected:
     BuildingShopTest() : BuildingTest(ContentWithThreeTiers()) {}
-    void SetUp() override { Game.Start(); }
 
     /// What a cell says after its title and description.
     static std::vector<std::string> OfferOf(const std::string& id) {
         std::vector<std::string> texts;
-        for (const auto* label : Find("Cells/" + id).GetComponentsInChildren<Ui::Label>()) texts.push_back(label->PlainText());
+        for (const auto* label : Find("Cells/" + id).GetComponentsInChildren<Ui::Label>())
+            texts.push_back(label->PlainText());
         return {texts.begin() + 2, texts.end()};
     }
 

@@ -20,8 +20,6 @@ using testing::HasSubstr;
 
 class PlacementTest : public BuildingTest {
 protected:
-    void SetUp() override { Game.Start(); }
-
     void Move(std::string_view name) {
         Resolve<ObjectPlacementModeService>().StartPlaceObjectMode(EntityOf(name));
         Game.Wait(0.1);
@@ -30,7 +28,9 @@ protected:
     void Confirm() { Play("tap Confirm\nwait 0.1"); }
     void Cancel() { Play("tap Cancel\nwait 0.1"); }
 
-    static const std::string* ObjectOn(Vec2Int cell) { return EntityOf("GardenGrid").Get<Grid>().State->ObjectOn(cell); }
+    static const std::string* ObjectOn(Vec2Int cell) {
+        return EntityOf("GardenGrid").Get<Grid>().State->ObjectOn(cell);
+    }
     static std::size_t LitCells() { return Playtest::FindActive("CellHighlight").size(); }
 
     /// Everything that a hologram might leave behind.
@@ -176,7 +176,9 @@ TEST_F(PlacementTest, CancellingOrQuittingLeavesEverythingWhereItStood) {
             AimAt(-3, -5);
             Player.Tap("RotateLeft");
             quits ? Game.Restart() : Cancel();
-            EXPECT_LT(glm::distance(Find(name).WorldMatrix()[3], pose[3]) + glm::distance(Find(name).WorldMatrix()[2], pose[2]), 0.001);
+            EXPECT_LT(glm::distance(Find(name).WorldMatrix()[3], pose[3]) +
+                          glm::distance(Find(name).WorldMatrix()[2], pose[2]),
+                      0.001);
         }
     }
     Buy("path");
