@@ -61,14 +61,18 @@ float Label::PreferredHeight(float width) const {
     return Parsed().Measure(LineWidth(width, _fontSize)).y * _fontSize;
 }
 
-float Label::FittedFontSize() const {
+bool Label::FitsAt(float fontSize) const {
     const Vec2 room = Frame().Size();
+    const Vec2 needed = Parsed().Measure(LineWidth(room.x, fontSize)) * fontSize;
+    // The space above the first line and below the last may reach out of the rectangle.
+    const float leading = (RichText::LineHeight - 1) * fontSize;
+    return needed.x <= room.x + WidthTolerance && needed.y - leading <= room.y;
+}
+
+float Label::FittedFontSize() const {
     const float smallest = std::min(_minFontSize.value_or(_fontSize * 0.5f), _fontSize);
     for (float size = _fontSize; size > smallest; size *= 0.95f) {
-        const Vec2 needed = Parsed().Measure(LineWidth(room.x, size)) * size;
-        // The space above the first line and below the last may reach out of the rectangle.
-        const float leading = (RichText::LineHeight - 1) * size;
-        if (needed.x <= room.x + WidthTolerance && needed.y - leading <= room.y) return size;
+        if (FitsAt(size)) return size;
     }
     return smallest;
 }

@@ -20,6 +20,8 @@ public:
     void SetColor(const Color& color) { Repaint(_color, color); }
     /// The size at which the text is drawn, once it has shrunk to fit.
     float FittedFontSize() const;
+    /// False when even the smallest size reaches out of the rectangle.
+    bool Fits() const { return FitsAt(FittedFontSize()); }
 
     void Draw(Painter& painter) const override;
     float PreferredWidth() const override;
@@ -28,6 +30,7 @@ public:
 
 private:
     const RichText& Parsed() const;
+    bool FitsAt(float fontSize) const;
     float LineWidth(float width, float fontSize) const;
 
     std::string _text;

@@ -1,0 +1,101 @@
+#include "Engine/Ui/CanvasSystem.h"
+#include "Engine/Ui/Label.h"
+#include "Engine/Ui/Queries.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/ScrollView.h"
+#include "Support/GameTest.h"
+
+namespace Furrow {
+namespace {
+
+struct Device {
+    const char* Name;
+    Vec2Int Size;
+    Vec2 InsetMin;
+    Vec2 InsetMax;
+};
+
+Rect Shrunk(const Rect& rect, float by) { return {rect.Min + by, rect.Size - 2 * by}; }
+bool Holds(const Rect& outer, const Rect& inner) { return outer.Contains(inner.Min) && outer.Contains(inner.Max()); }
+
+/// Walks through every screen of the game, and checks that fingers can use it and eyes can read it.
+class ScreenFitTest : public GameTest, public testing::WithParamInterface<Device> {
+protected:
+    void Visit(std::string_view script) {
+        SCOPED_TRACE(script);
+        Play(script);
+        Game.Wait(0.7);
+        CheckControls();
+        CheckLabels();
+    }
+
+private:
+    static Rect Visible(const Ui::ControlInfo& control) {
+        const auto& all = Ui::CanvasSystem::Current().Collect(Ui::CanvasSpace::Screen);
+        const auto placed = std::find_if(all.begin(), all.end(), [&](const Ui::PlacedElement& element) {
+            return &element.Frame->SceneNode() == control.Node;
+        });
+        const Vec2 min = glm::max(control.Rect.Min, placed->Style.Clip.Min);
+        return {min, glm::min(control.Rect.Max(), placed->Style.Clip.Max()) - min};
+    }
+
+    static void CheckControls() {
+        const Screen& screen = Screen::Current();
+        std::vector<Ui::ControlInfo> reachable;
+        for (Ui::ControlInfo control : Ui::Controls()) {
+            const bool isBackdrop = control.Rect.Size.x >= screen.SafeArea().Size.x - 1;
+            if (isBackdrop || Ui::HitTest(control.Rect.Center()) != control.Node) continue;
+            const std::string path = control.Node->Path();
+            EXPECT_GE(std::min(control.Rect.Size.x, control.Rect.Size.y), 43.99f) << path << " is too small";
+            control.Rect = Shrunk(Visible(control), 0.5f);
+            EXPECT_TRUE(Holds(screen.SafeArea(), control.Rect)) << path << " leaves the safe area";
+            for (const Ui::ControlInfo& earlier : reachable) {
+                EXPECT_FALSE(!control.Node->IsUnder(*earlier.Node) && control.Rect.Overlaps(earlier.Rect))
+                    << path << " overlaps " << earlier.Node->Path();
+            }
+            reachable.push_back(control);
+        }
+        EXPECT_FALSE(reachable.empty());
+    }
+
+    static void CheckLabels() {
+        for (const Ui::PlacedElement& placed : Ui::CanvasSystem::Current().Collect(Ui::CanvasSpace::Screen)) {
+            const auto* label = dynamic_cast<const Ui::Label*>(placed.Element);
+            if (!label || label->Text().empty() || !placed.IsSeen()) continue;
+            const std::string what = label->SceneNode().Path() + ": " + label->Text();
+            EXPECT_TRUE(label->Fits()) << what << " spills";
+            EXPECT_GE(label->FittedFontSize(), 10) << what << " is too small to read";
+        }
+    }
+};
+
+TEST_P(ScreenFitTest, EveryScreenFits) {
+    Game.Start({.Platform = {.Cheats = true}, .Size = GetParam().Size});
+    Screen::Current().InsetMin = GetParam().InsetMin;
+    Screen::Current().InsetMax = GetParam().InsetMax;
+    Visit("wait 0.1");
+    Visit("walk-to Bed1");
+    Visit("walk-to Bed4\ntap PickItem");
+    Visit("tap Close\ntap Build");
+    Visit("tap Close\nwait 0.3\ntap TopUp");
+    Visit("tap ad_coins/Buy");
+    Visit("tap Ok\nwait 2");
+    Visit("close-popups\ntap TopUp\ntap starter_pack/Buy");
+    Visit("tap Ok\nwait 2");
+    Visit("close-popups\ntap Cheats");
+    Visit("tap Coins\ntap Seeds\ntap Exp\ntap Close\nwait 3");
+    Visit("close-popups\nwalk-to Bed4\ntap PickItem");
+    Visit("tap Close\nwalk-to SeedShop\ntap Interact");
+    Visit("tap Close\nwait 0.3\ntap Build");
+    Visit("tap garden_bed/Buy");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenFitTest,
+                         testing::Values(Device{"Phone", {844, 390}}, Device{"Upright", {390, 844}},
+                                         Device{"Desktop", {1280, 720}}, Device{"Tablet", {1024, 768}},
+                                         Device{"Notched", {844, 390}, {47, 21}, {47, 0}},
+                                         Device{"NotchedUpright", {390, 844}, {0, 34}, {0, 47}}),
+                         [](const auto& info) { return info.param.Name; });
+
+} // namespace
+} // namespace Furrow
