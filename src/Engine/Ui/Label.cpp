@@ -95,7 +95,7 @@ void Label::Draw(Painter& painter) const {
     if (_outline > 0) drawOutlines(0);
     forEachPiece([&](const RichText::Piece& piece, Vec2 pen) {
         if (!piece.Sprite) return painter.Glyph(piece.Code, pen, size, piece.Color.value_or(_color), 0);
-        const Vec2 corner = pen + Vec2(0, (Font::CapHeight - RichText::SpriteSize) * 0.5f * size);
+        const Vec2 corner = pen + Vec2(RichText::SpriteGap, (Font::CapHeight - RichText::SpriteSize) * 0.5f) * size;
         painter.Icon(*piece.Sprite, {corner, Vec2(RichText::SpriteSize * size)}, {1, 1, 1, _color.A});
     });
 }

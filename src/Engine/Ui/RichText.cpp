@@ -60,7 +60,7 @@ bool RichText::ReadTag(std::string_view tag) {
     } else if (tag == "/color") {
         if (!_colors.empty()) _colors.pop_back();
     } else if (const auto name = TagValue(tag, "sprite name=")) {
-        _pieces.push_back({0, CanvasSystem::Current().FindSprite(*name), std::nullopt, SpriteSize});
+        _pieces.push_back({0, CanvasSystem::Current().FindSprite(*name), std::nullopt, SpriteSize + 2 * SpriteGap});
     } else if (const auto color = Text::ParseColor(TagValue(tag, "color=").value_or(""))) {
         _colors.push_back(*color);
     } else {

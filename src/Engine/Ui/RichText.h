@@ -18,6 +18,8 @@ class RichText {
 public:
     static constexpr float LineHeight = 1.2f;
     static constexpr float SpriteSize = 1.3f;
+    /// On each side of a sprite, since prices set their digits right against it.
+    static constexpr float SpriteGap = 0.1f;
 
     struct Piece {
         /// Zero for a sprite.

@@ -21,6 +21,8 @@ constexpr float SpringBack = 14;
 constexpr float SpeedSmoothing = 25;
 constexpr float RestSpeed = 12;
 constexpr float BarThickness = 4;
+/// Keeps the bar out of a rounded corner.
+constexpr float BarInset = 10;
 
 } // namespace
 
@@ -115,9 +117,10 @@ void ScrollView::Draw(Painter& painter) const {
     for (const int axis : {0, 1}) {
         if (_range[axis] <= 0) continue;
         Rect bar{{view.Max().x - BarThickness, view.Min.y}, Vec2(BarThickness)};
-        bar.Size[axis] = view.Size[axis] * view.Size[axis] / (view.Size[axis] + _range[axis]);
+        const float track = view.Size[axis] - 2 * BarInset;
+        bar.Size[axis] = track * view.Size[axis] / (view.Size[axis] + _range[axis]);
         const float position = axis == 0 ? HorizontalNormalizedPosition() : VerticalNormalizedPosition();
-        bar.Min[axis] = view.Min[axis] + (view.Size[axis] - bar.Size[axis]) * Math::Clamp01(position);
+        bar.Min[axis] = view.Min[axis] + BarInset + (track - bar.Size[axis]) * Math::Clamp01(position);
         painter.Box(bar, {_barColor, _barColor, BarThickness, 0, 0});
     }
 }
