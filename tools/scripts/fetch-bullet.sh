@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Puts Debian's source of Bullet in the user's cache folder, for the page, and prints where. The machine's own package
-# sources are used through a private copy that asks for source packages, so nothing on the system changes.
+# Puts Debian's source of Bullet in the user's cache folder, for the page, and prints where. The machine's own
+# package sources are used through a private copy that asks for source packages, so nothing on the system changes.
 set -euo pipefail
 shopt -s nullglob
 
