@@ -12,6 +12,7 @@
 #include "Core/UI/UIFlyView.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Scene/Time.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
@@ -104,6 +105,21 @@ TEST_F(WidgetTest, TheSafeAreaFollowsTheNotch) {
     Game.Frame();
     EXPECT_NEAR(frame.ScreenRect().Min.x, 44, 0.01);
     EXPECT_NEAR(frame.ScreenRect().Size.y, 370, 0.01);
+}
+
+TEST_F(WidgetTest, SelfRunningWidgetsFollowTheCameraTheScreenAndTheClock) {
+    Add(R"({"Children": [
+        {"Name": "Facing", "Components": {"Billboard": {}}},
+        {"Name": "Upright", "Rotation": [30, 70, 20], "Components": {"MaintainHorizon": {}}},
+        {"Name": "Brook", "Components": {"MeshRenderer": {}, "TextureScroll": {"ScrollSpeedY": 0}}},
+        {"Name": "Wide", "Components": {"RectTransform": {"Size": 100},
+                                        "AspectRatioScaler": {"ReferenceResolution": [422, 390], "IsScaleWidth": true}}}]})");
+    Play("drag LookPad 100 20 0.2\nwait 1");
+    EXPECT_LT(Math::Angle(Find("Facing").Forward(), Render::Camera::Main()->SceneNode().Forward()), 0.5);
+    EXPECT_LT(Math::Angle(Find("Added/Upright").Rotation(), Math::FromEuler({0, 70, 0})), 0.5);
+    EXPECT_EQ(On<Ui::RectTransform>("Wide").Size(), Vec2(200, 100));
+    EXPECT_EQ(On<Render::MeshRenderer>("Brook").Material().MainTextureOffset, Vec2(Time::Now() / 2, 0));
+    EXPECT_EQ(Render::Material::Default().MainTextureOffset, Vec2());
 }
 
 TEST_F(WidgetTest, ASwipeCountsTheSameAtAnyFrameRateAndOnAnyScreen) {
