@@ -21,6 +21,7 @@ public:
     void Drop(Proxy& proxy);
     /// The collider behind a contact's part number.
     Proxy& Part(int index) const;
+    Proxy* AnyPart() const { return _pieces.empty() ? nullptr : _pieces.back().Of; }
     bool Meets(const Proxy& obstacle) const;
     bool KeepsUpright() const;
     /// All that the body can touch in the next step.

@@ -31,7 +31,7 @@ struct Proxy {
     LayerMask MeetsLayers = 0;
     bool IsTrigger = false;
     Rigidbody* Body = nullptr;
-    /// Set when that body is dynamic.
+    /// Set for a solid part of a dynamic body.
     Motion* Mover = nullptr;
     std::vector<Ref<Collider>> Ignored;
 

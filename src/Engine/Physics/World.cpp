@@ -42,11 +42,11 @@ void World::Refit(Rigidbody& body) {
         if (collider->IsActiveAndEnabled()) Invalidate(*collider);
     }
     if (body._motion) {
-        // Its pieces may have been moved out from under it since they were last taken in.
-        for (const Ref<Collider>& collider : _stale) {
-            if (collider && ProxyOf(*collider).Mover == body._motion.get()) Withdraw(ProxyOf(*collider));
-        }
         _simulation.WakeWithin(body._motion->Reach());
+        while (Proxy* part = body._motion->AnyPart()) {
+            Withdraw(*part);
+            Invalidate(part->Owner);
+        }
         _simulation.Remove(*body._motion);
         body._motion.reset();
     }
@@ -80,7 +80,7 @@ void World::TakeIn(Proxy& proxy) {
     if (!shape.IsFinite()) return Remove(collider);
 
     Rigidbody* body = collider.AttachedBody();
-    Motion* mover = body ? body->_motion.get() : nullptr;
+    Motion* mover = body && !collider.IsTrigger() ? body->_motion.get() : nullptr;
     const int layer = collider.SceneNode().Layer();
     const bool sameRole = proxy.Leaf && proxy.Body == body && proxy.Mover == mover && proxy.Layer == layer &&
                           proxy.IsTrigger == collider.IsTrigger();
@@ -97,7 +97,7 @@ void World::TakeIn(Proxy& proxy) {
     }
     proxy.Shape = shape;
     proxy.Enclosure = shape.Enclosure();
-    if (mover && !proxy.IsTrigger) mover->Fit(proxy);
+    if (mover) mover->Fit(proxy);
     _tree.Place(proxy);
     _contacts.NoteChange(proxy);
     Announce(proxy);

@@ -20,6 +20,8 @@ using testing::HasSubstr;
 
 class PlacementTest : public BuildingTest {
 protected:
+    using BuildingTest::BuildingTest;
+
     void Move(std::string_view name) {
         Resolve<ObjectPlacementModeService>().StartPlaceObjectMode(EntityOf(name));
         Game.Wait(0.1);
@@ -189,6 +191,34 @@ TEST_F(PlacementTest, CancellingOrQuittingLeavesEverythingWhereItStood) {
     EXPECT_EQ(Census(), before);
 }
 
+TEST_F(PlacementTest, WhatIsBuiltOnThePlayersSpotMovesThePlayerOutOfIt) {
+    Give("coin", 100000);
+    Give("gem", 1000);
+    for (const std::string id : {"well", "hedge", "bench", "apple_tree", "large_stand", "fence"}) {
+        SCOPED_TRACE(id);
+        Node& player = *Playtest::PlayerBody(Game);
+        const float z = id == "large_stand" ? 13 : -5;
+        player.SetPosition({-3, 0, z - 3});
+        Buy(id);
+        AimAt(-3, z + (id == "fence" ? 0.8f : 0.2f));
+        const std::string guid = Mode().GuidId;
+        player.SetPosition(Mode().SnappedObjectPosition);
+        Resolve<ObjectPlacementModeService>().FinishPlaceObjectMode();
+        Resolve<ObjectPlacementModeService>().CancelPlaceObjectMode();
+        Game.Wait(1.5);
+
+        std::vector<Physics::Collider*> inside;
+        for (const float height : {0.8f, 1.4f}) {
+            Physics::OverlapSphere(player.Position() + Axis::Up * height, 0.3f, MaskOf(0), inside);
+            EXPECT_THAT(inside, testing::IsEmpty());
+        }
+        EXPECT_GT(player.Position().y, -0.05);
+        EXPECT_LT(player.Position().z, 15);
+        Resolve<EntityRegistryService>().Find(guid).GetOrCreate<Destroy>();
+        Game.Wait(0.1);
+    }
+}
+
 TEST_F(PlacementTest, PathsJoinUpWithEachOtherAndWithAHologramButNotThroughAFence) {
     EXPECT_EQ(Joint(EntityOf("Path1")), "End north");
     EXPECT_EQ(Joint(EntityOf("Path2")), "Straight south");
@@ -256,6 +286,30 @@ TEST_F(PlacementTest, PurchasesAndMovesAreReportedWithTheirResults) {
     EXPECT_THAT(reports, ElementsAre(HasSubstr(R"("building id":"Path","price":3)"),
                                      HasSubstr(R"("result":"Same place","building id":"Garden Bed")"),
                                      HasSubstr(R"("result":"Moved")"), HasSubstr(R"("result":"Cancel")")));
+}
+
+const Resources& PathsWithLampsForHolograms() {
+    static const auto content = ContentWith(
+        "Prefabs/Buildings/path", R"("MovementAcceleratorComponent")",
+        R"("PlaceableObjectComponent": {"HologramPrefab": "Prefabs/Buildings/lamp"}, "MovementAcceleratorComponent")");
+    return *content;
+}
+
+struct SeparateHologramTest : PlacementTest {
+    SeparateHologramTest() : PlacementTest(PathsWithLampsForHolograms()) {}
+};
+
+TEST_F(SeparateHologramTest, TheObjectIsHiddenWhileItsHologramStandsInForIt) {
+    const auto before = Census();
+    for (const bool confirms : {false, true}) {
+        Move("Path1");
+        AimAt(3, -5);
+        EXPECT_FALSE(Playtest::IsVisible("Path1"));
+        EXPECT_EQ(Find("lamp").Position(), Vec3(3, 0, -5));
+        confirms ? Confirm() : Cancel();
+        EXPECT_EQ(Find("Path1").Position(), confirms ? Vec3(3, 0, -5) : Vec3(1, 0, -1));
+        EXPECT_EQ(Census(), before);
+    }
 }
 
 } // namespace

@@ -154,6 +154,18 @@ TEST_F(PhysicsTest, AKinematicBodyStaysWhereItIsPutUntilItIsLetGo) {
     EXPECT_NEAR(ball.Position().y, 3 + Gravity / 2, 0.15);
 }
 
+TEST_F(PhysicsTest, ACollidersBodyMayGoWithoutItOrJustBeforeIt) {
+    Node& dumbbell = Add("Dumbbell", {0, 3, 0});
+    Wait(0.2);
+    dumbbell.GetComponent<Rigidbody>()->Destroy();
+    dumbbell.Find("Left")->GetComponent<Collider>()->Destroy();
+    Node& caught = Add("Ball", {1, 4, 0});
+    Node& missed = Add("Ball", {-1, 4, 0});
+    Wait(2);
+    EXPECT_GT(caught.Position().y, 3);
+    EXPECT_LT(missed.Position().y, 0.3);
+}
+
 TEST_F(PhysicsTest, APoseThatIsNotANumberHarmsNothing) {
     const Vec3 nowhere(std::numeric_limits<float>::quiet_NaN());
     Node& box = AddBox({0, 5, 10}, {2, 2, 2}).SceneNode();
