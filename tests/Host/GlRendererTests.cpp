@@ -52,6 +52,19 @@ TEST_F(GlRendererTest, AShadowFollowsItsCasterAndStaysWhenItSettles) {
     }
 }
 
+TEST_F(GlRendererTest, PatchedShadowsAreThoseThatANewRendererDraws) {
+    // One cube overlaps the shadow that will go, and one is well clear of it.
+    for (const Vec3& place : {Vec3(0.7f, 1, 6), Vec3(4, 0, 8)}) Instantiate(Stage["Cube"], place, Quat());
+    const Picture before = Renderer->Capture(Stage.Look(), Size, Size);
+    Stage["Cube"].SetActive(false);
+    const Render::DrawList& list = Stage.Look();
+    EXPECT_LT(Render::InstancesIn(list.StillPatch.Casters), Render::InstancesIn(list.StillCasters));
+    const Picture patched = Renderer->Capture(list, Size, Size);
+    Renderer.emplace();
+    EXPECT_TRUE(patched.Pixels == Renderer->Capture(list, Size, Size).Pixels);
+    EXPECT_FALSE(patched.Pixels == before.Pixels);
+}
+
 TEST_F(GlRendererTest, AnOutlineLiesJustOutsideItsMesh) {
     Stage.Get<Render::Outline>("Cube").SetEnabled(true);
     EXPECT_TRUE(IsRed(SeenAt({0.47f, 0, 5.5f})));

@@ -45,6 +45,15 @@ struct OutlineBatch {
     float Width = 0;
 };
 
+/// What turns the still shadows of the list before this one into those of this one.
+struct ShadowPatch {
+    std::uint64_t FromStamp = 0;
+    /// In the sun's clip space: every still caster that came or went lies within it.
+    Rect Area;
+    /// The still casters that reach into the area.
+    std::vector<Batch> Casters;
+};
+
 /// One 3D picture, as plain data. Keep one and fill it again every frame: its lists then stop allocating.
 struct DrawList {
     /// Without a camera there is only the sky.
@@ -70,6 +79,7 @@ struct DrawList {
     /// Casters that stand still. The host keeps their shadows for as long as the stamp stays the same.
     std::vector<Batch> StillCasters;
     std::uint64_t StillCastersStamp = 0;
+    Render::ShadowPatch StillPatch;
     std::vector<Batch> MovingCasters;
 };
 

@@ -21,6 +21,13 @@ namespace {
 /// Wind and water repeat after this many seconds, which keeps the time small enough for a float.
 constexpr double WindPeriod = 200 * 3.14159265358979;
 
+/// Beyond so many metres a model of natural size is drawn with its far mesh.
+constexpr float FarRange = 9;
+constexpr float SmallCasterSize = 0.45f;
+constexpr float SmallCasterRange = 6;
+/// A few texels of the shadow map, in clip space, so that rounding a patch to whole texels loses no caster.
+constexpr float PatchMargin = 0.004f;
+
 /// Whether faces of this area look so small from this distance that the edge of a shadow across one is not missed.
 bool LooksSmall(float faceArea, float distance) { return std::sqrt(faceArea) < std::max(0.2f, distance * 0.06f); }
 
@@ -74,7 +81,8 @@ void DrawListBuilder::Build(DrawList& list) {
     list.Lighting = scene.Environments.empty() ? Lighting{} : scene.Environments.back()->Lighting();
     list.Lighting.ToSun = Math::Normalized(list.Lighting.ToSun);
     list.ShadowMatrix = SunMatrix(list.Lighting);
-    list.StillCastersStamp = HashOfBytes(list.ShadowMatrix);
+    _sunHash = HashOfBytes(list.ShadowMatrix);
+    _stillShadows.Begin();
     list.HasCamera = !scene.Cameras.empty();
 
     if (list.HasCamera) {
@@ -89,7 +97,7 @@ void DrawListBuilder::Build(DrawList& list) {
     Flush(_transparent, Order::FarToNear, list.Transparent);
     Flush(_held, Order::ByMesh, list.Held);
     Flush(_movingCasters, Order::ByMesh, list.MovingCasters);
-    Flush(_stillCasters, Order::ByMesh, list.StillCasters);
+    FlushStillCasters();
 }
 
 void DrawListBuilder::Aim(const Camera& camera) {
@@ -117,12 +125,19 @@ DrawListBuilder::Item DrawListBuilder::ItemOf(const MeshRenderer& renderer) {
     item.Instance.Wind = material.Wind;
     item.Instance.Glow = material.Shading == Shading::Unlit ? 1 : 0;
     item.Instance.Haze = material.Haze;
-    item.Batch.Mesh = &renderer._model->Mesh();
     item.Batch.Water = material.Shading == Shading::Water;
     item.Batch.CoarseShadows = !renderer._fineShadows;
     item.Batch.Ghost = tint && tint->A < 1;
     item.Batch.TextureOffset = material.MainTextureOffset;
     return item;
+}
+
+float DrawListBuilder::DistanceTo(const Bounds& bounds) const {
+    return glm::distance(bounds.ClosestPoint(_list->Eye), _list->Eye);
+}
+
+const Mesh& DrawListBuilder::MeshToShow(const Model& model, const MeshRenderer::Placed& place) const {
+    return DistanceTo(place.Bounds) > FarRange * glm::length(place.World[0]) ? model.FarMesh() : model.Mesh();
 }
 
 void DrawListBuilder::Place(Item& item, const Mat4& world) {
@@ -137,32 +152,59 @@ void DrawListBuilder::AddRenderer(const MeshRenderer& renderer) {
     if (item.Instance.Color.A <= 0) return;
     const bool held = renderer._heldInBuild == _build;
     const bool casts = renderer._castShadows && !held && item.Instance.Color.A >= 1;
-    const bool still = _now >= renderer._stillFrom;
     const float limit = renderer._drawDistance;
     for (const MeshRenderer::Placed& place : places) {
-        // Still shadows are kept while the camera turns, so those are needed wherever they fall.
-        const bool shades = casts && _sunView.Touches(place.Bounds) &&
-                            (still || _view.Touches(WithShadow(place.Bounds, _list->Lighting.ToSun)));
         const bool near = limit <= 0 || Math::SqrLength(place.Bounds.Center() - _list->Eye) < limit * limit;
         const bool seen = near && _view.Touches(place.Bounds);
+        const bool shades = casts && _sunView.Touches(place.Bounds);
         if (!shades && !seen) continue;
         Place(item, place.World);
-        if (shades) AddCaster(item, still);
-        if (seen) AddVisible(item, place.Bounds, held);
+        if (shades) {
+            item.Batch.Mesh = &renderer._model->FarMesh();
+            AddCaster(item, place.Bounds, _now >= renderer._stillFrom);
+        }
+        if (seen) {
+            item.Batch.Mesh = &MeshToShow(*renderer._model, place);
+            AddVisible(item, place.Bounds, held);
+        }
     }
 }
 
-void DrawListBuilder::AddCaster(const Item& item, bool still) {
-    (still ? _stillCasters : _movingCasters).push_back(item);
-    // A sum, since the order of the drawables changes whenever one of them leaves.
-    if (still) _list->StillCastersStamp += HashOfBytes(item.Instance.Rows) * (2 * item.Batch.Mesh->Id + 1);
+void DrawListBuilder::AddCaster(const Item& item, const Bounds& bounds, bool still) {
+    const Vec3 size = bounds.Size();
+    // Goods come and go by the hundred, and their shadows are missed only from close by.
+    const bool small = std::max({size.x, size.y, size.z}) < SmallCasterSize;
+    if (still && !small) {
+        // These are kept while the camera turns, so they are needed wherever they fall.
+        const Bounds inSun = bounds.Transformed(_list->ShadowMatrix);
+        const std::uint64_t hash = (HashOfBytes(item.Instance.Rows) ^ _sunHash) * (2 * item.Batch.Mesh->Id + 1);
+        _stillShadows.Add({hash, {Vec2(inSun.Min) - PatchMargin, Vec2(inSun.Size()) + 2 * PatchMargin}});
+        _stillCasters.push_back(item);
+    } else if (!(small && DistanceTo(bounds) > SmallCasterRange) &&
+               _view.Touches(WithShadow(bounds, _list->Lighting.ToSun))) {
+        _movingCasters.push_back(item);
+    }
+}
+
+void DrawListBuilder::FlushStillCasters() {
+    ShadowPatch& patch = _list->StillPatch;
+    _list->StillCastersStamp = _stillShadows.Stamp();
+    patch.FromStamp = _stillShadows.LastStamp();
+    if (patch.FromStamp != _list->StillCastersStamp) {
+        patch.Area = _stillShadows.ChangedArea();
+        for (std::size_t index = 0; index < _stillCasters.size(); ++index) {
+            if (_stillShadows.Casters()[index].Area.Overlaps(patch.Area)) _patchCasters.push_back(_stillCasters[index]);
+        }
+    }
+    Flush(_patchCasters, Order::ByMesh, patch.Casters);
+    Flush(_stillCasters, Order::ByMesh, _list->StillCasters);
 }
 
 void DrawListBuilder::AddVisible(Item item, const Bounds& bounds, bool held) {
     // To its far side, so that the ground comes after what stands on it and is shaded only where it shows.
     item.Distance = glm::distance(bounds.Center(), _list->Eye) + glm::length(bounds.Size()) / 2;
-    const float nearest = glm::distance(bounds.ClosestPoint(_list->Eye), _list->Eye);
-    item.Batch.CoarseShadows |= held || LooksSmall(item.Batch.Mesh->FaceArea, nearest) || !_sunView.Touches(bounds);
+    item.Batch.CoarseShadows |=
+        held || LooksSmall(item.Batch.Mesh->FaceArea, DistanceTo(bounds)) || !_sunView.Touches(bounds);
     (held ? _held : item.Instance.Color.A < 1 ? _transparent : _opaque).push_back(item);
 }
 
@@ -172,6 +214,7 @@ void DrawListBuilder::AddOutline(const MeshRenderer& renderer, const Color& colo
         if (!_view.Touches(place.Bounds)) continue;
         Item item = ItemOf(renderer);
         Place(item, place.World);
+        item.Batch.Mesh = &MeshToShow(*renderer._model, place);
         item.Batch.First = static_cast<std::uint32_t>(_list->Instances.size());
         item.Batch.Count = 1;
         _list->Instances.push_back(item.Instance);

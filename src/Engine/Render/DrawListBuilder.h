@@ -5,11 +5,12 @@
 
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Frustum.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/StillShadows.h"
 
 namespace Furrow::Render {
 
 class Camera;
-class MeshRenderer;
 
 Instance InstanceAt(const Mat4& world);
 
@@ -33,10 +34,13 @@ private:
     enum class Order { ByMesh, FarToNear };
 
     static Item ItemOf(const MeshRenderer& renderer);
+    float DistanceTo(const Bounds& bounds) const;
+    const Mesh& MeshToShow(const Model& model, const MeshRenderer::Placed& place) const;
     static void Place(Item& item, const Mat4& world);
     void Aim(const Camera& camera);
     void MarkHeld(const Node& node) const;
-    void AddCaster(const Item& item, bool still);
+    void AddCaster(const Item& item, const Bounds& bounds, bool still);
+    void FlushStillCasters();
     void AddVisible(Item item, const Bounds& bounds, bool held);
     void Flush(std::vector<Item>& items, Order order, std::vector<Batch>& batches);
 
@@ -45,7 +49,10 @@ private:
     double _now = 0;
     Frustum _view;
     Frustum _sunView;
-    std::vector<Item> _opaque, _transparent, _held, _stillCasters, _movingCasters;
+    std::uint64_t _sunHash = 0;
+    std::vector<Item> _opaque, _transparent, _held, _stillCasters, _movingCasters, _patchCasters;
+    /// Has an entry for each of the still casters, in their order.
+    StillShadows _stillShadows;
 
     // Working space, kept between builds.
     std::vector<const Item*> _sorted;

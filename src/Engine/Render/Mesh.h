@@ -21,6 +21,10 @@ struct Vertex {
     static constexpr float MaxSway = 0.25f;
 };
 
+/// A far mesh leaves out what is only a pixel or two across from there: bevels, thin edges, the roundness of small
+/// parts.
+enum class Range { Near, Far };
+
 /// Coloured triangles. One that is seen from outside runs clockwise.
 struct Mesh {
     std::vector<Vertex> Vertices;

@@ -11,8 +11,15 @@ Model::Model() = default;
 Model::~Model() = default;
 
 const Mesh& Model::Mesh() const {
-    if (!_mesh) _mesh = std::make_unique<Render::Mesh>(BuildMesh(*this));
+    if (!_mesh) _mesh = std::make_shared<Render::Mesh>(BuildMesh(*this, Range::Near));
     return *_mesh;
+}
+
+const Mesh& Model::FarMesh() const {
+    if (_farMesh) return *_farMesh;
+    _farMesh = std::make_shared<Render::Mesh>(BuildMesh(*this, Range::Far));
+    if (_farMesh->TriangleCount() * 10 > Mesh().TriangleCount() * 8) _farMesh = _mesh;
+    return *_farMesh;
 }
 
 const Bounds& Model::Bounds() const { return Mesh().Bounds; }

@@ -20,6 +20,8 @@ public:
 
     /// Built when it is first asked for, so a run that draws nothing pays nothing.
     const Render::Mesh& Mesh() const;
+    /// The far mesh; or the near one again, when it would save too little to be worth a draw call.
+    const Render::Mesh& FarMesh() const;
     const Furrow::Bounds& Bounds() const;
     /// What a renderer that names no material draws it with.
     const Render::Material& Material() const;
@@ -42,7 +44,8 @@ private:
     Quat _iconTurn;
     float _iconZoom = 1;
     bool _read = false;
-    mutable std::unique_ptr<Render::Mesh> _mesh;
+    mutable std::shared_ptr<const Render::Mesh> _mesh;
+    mutable std::shared_ptr<const Render::Mesh> _farMesh;
 };
 
 } // namespace Furrow::Render

@@ -17,6 +17,13 @@ namespace {
 constexpr float HeldDepthShare = 0.1f;
 constexpr int OutlineDirections = 8;
 
+constexpr int TrianglesBetweenFlushes = 12'000;
+
+bool IsSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 void WriteColor(bool write) { glColorMask(write, write, write, write); }
 
 } // namespace
@@ -29,11 +36,13 @@ public:
 private:
     void DrawScene(const Render::DrawList& list, IGlOverlay* overlay);
     void DrawLit(const Render::Batch& batch);
+    void DrawSolids(const std::vector<Render::Batch>& batches);
     void DrawSky();
     void DrawSeeThrough(const std::vector<Render::Batch>& batches);
     void DrawOutlines(const std::vector<Render::OutlineBatch>& outlines);
     void DrawLines(const std::vector<Render::LineVertex>& vertices);
 
+    const bool _inSoftware = IsSoftwareRasteriser();
     SceneShaders _shaders;
     MeshPainter _painter;
     ShadowMap _shadows{_shaders, _painter};
@@ -73,7 +82,7 @@ void GlRenderer::Passes::DrawScene(const Render::DrawList& list, IGlOverlay* ove
     const Mat4 viewProjection = list.Projection * list.View;
     _shaders.SetView({viewProjection, list.ShadowMatrix, list.Eye, list.Time}, list.Lighting);
     glDepthRangef(HeldDepthShare, 1);
-    for (const Render::Batch& batch : list.Opaque) DrawLit(batch);
+    DrawSolids(list.Opaque);
     DrawSky();
     DrawOutlines(list.Outlines);
     DrawSeeThrough(list.Transparent);
@@ -90,6 +99,18 @@ void GlRenderer::Passes::DrawLit(const Render::Batch& batch) {
     glUseProgram(batch.Water ? _shaders.Water : batch.CoarseShadows ? _shaders.CoarseLit : _shaders.Lit);
     if (batch.Water) glUniform2f(_waterOffset, batch.TextureOffset.x, batch.TextureOffset.y);
     _painter.Draw(batch);
+}
+
+void GlRenderer::Passes::DrawSolids(const std::vector<Render::Batch>& batches) {
+    int flushedAt = _painter.Statistics.Triangles;
+    for (const Render::Batch& batch : batches) {
+        DrawLit(batch);
+        // Mesa's software rasteriser sets triangles up on this thread, and its other threads idle until a flush.
+        // On a tiled GPU the same flush would write the whole target out and read it back.
+        if (!_inSoftware || _painter.Statistics.Triangles - flushedAt < TrianglesBetweenFlushes) continue;
+        flushedAt = _painter.Statistics.Triangles;
+        glFlush();
+    }
 }
 
 void GlRenderer::Passes::DrawSky() {

@@ -9,6 +9,18 @@ namespace {
 constexpr int ShadowMapSide = 2048;
 constexpr Vec2Int ShadowMapSize{ShadowMapSide, ShadowMapSide};
 
+constexpr Rect WholeMap{{-1, -1}, {2, 2}};
+
+/// Never the rim, which stays empty: lookups beyond the map are clamped to it, and so find the sun.
+void DrawOnlyWithin(const Rect& clip) {
+    const auto texel = [](Vec2 point) {
+        return glm::clamp(Vec2Int((point + 1.0f) * (ShadowMapSide / 2.0f)), 2, ShadowMapSide - 2);
+    };
+    const Vec2Int low = texel(clip.Min), high = texel(clip.Max());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
 void BindForLookups(GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -24,28 +36,29 @@ ShadowMap::ShadowMap(SceneShaders& shaders, MeshPainter& painter)
     BindForLookups(_still.Texture);
 }
 
+void ShadowMap::UpdateStill(const Render::DrawList& list) {
+    const bool patching = _stillStamp == list.StillPatch.FromStamp;
+    _stillStamp = list.StillCastersStamp;
+    _still.Bind();
+    if (patching) DrawOnlyWithin(list.StillPatch.Area);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!patching) DrawOnlyWithin(WholeMap);
+    _painter.Draw(patching ? list.StillPatch.Casters : list.StillCasters);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void ShadowMap::Update(const Render::DrawList& list) {
-    const auto drawCasters = [&](const std::vector<Render::Batch>& casters) {
-        // The rim stays empty: lookups beyond the map are clamped to it, and so find the sun.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(2, 2, ShadowMapSide - 4, ShadowMapSide - 4);
-        _painter.Draw(casters);
-        glDisable(GL_SCISSOR_TEST);
-    };
     _shaders.SetView({.ViewProjection = list.ShadowMatrix}, list.Lighting);
     glUseProgram(_shaders.Depth);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 4);
-    if (_stillStamp != list.StillCastersStamp) {
-        _stillStamp = list.StillCastersStamp;
-        _still.Bind();
-        glClear(GL_DEPTH_BUFFER_BIT);
-        drawCasters(list.StillCasters);
-    }
+    if (_stillStamp != list.StillCastersStamp) UpdateStill(list);
     if (!list.MovingCasters.empty()) {
         Blit(_still.Framebuffer, ShadowMapSize, _all.Framebuffer, ShadowMapSize, GL_DEPTH_BUFFER_BIT);
         _all.Bind();
-        drawCasters(list.MovingCasters);
+        DrawOnlyWithin(WholeMap);
+        _painter.Draw(list.MovingCasters);
+        glDisable(GL_SCISSOR_TEST);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     BindForLookups(list.MovingCasters.empty() ? _still.Texture : _all.Texture);

@@ -24,6 +24,8 @@ public:
     void Update(const Render::DrawList& list);
 
 private:
+    void UpdateStill(const Render::DrawList& list);
+
     SceneShaders& _shaders;
     MeshPainter& _painter;
     TextureTarget _still;

@@ -10,13 +10,14 @@
 namespace Furrow::Render {
 namespace {
 
-Mesh MeshOfPart(const std::string& part) {
+Mesh MeshOfPart(const std::string& part, Range range = Range::Near) {
     const Resources resources(
         RenderStage::Types(),
         {{"Palette", R"({"Type": "Palette", "Colors": {"red": "#C80000", "blue": "#0000C8"}})"},
          {"Brick", R"({"Type": "Model", "GroundShade": 0, "Parts": [{"Box": 1, "Color": "red-50"}]})"},
          {"Subject", R"({"Type": "Model", "GroundShade": 0, "Parts": [{"Tone": 0, "Parts": [)" + part + "]}]}"}});
-    return resources.Load<Model>("Subject")->Mesh();
+    const Model& model = *resources.Load<Model>("Subject");
+    return range == Range::Near ? model.Mesh() : model.FarMesh();
 }
 
 /// Negative for a mesh that is inside out.
@@ -96,6 +97,16 @@ TEST(ModelTest, ColoursComeFromThePaletteTheGroupAndTheRecolouring) {
         for (const Vertex& vertex : MeshOfPart(part).Vertices) found.insert(vertex.Rgb);
         EXPECT_EQ(found, expected) << part;
     }
+}
+
+TEST(ModelTest, AFarMeshIsSimplerWithEveryCopyInItsPlace) {
+    const std::string part = R"({"Box": 0.3, "Bevel": 0.02, "Scatter": {"Count": 5, "Radius": 9}, "Vary": {"At": 2}})";
+    const Mesh near = MeshOfPart(part), far = MeshOfPart(part, Range::Far);
+    EXPECT_LT(far.TriangleCount() * 3, near.TriangleCount());
+    EXPECT_LT(glm::distance(near.Bounds.Min, far.Bounds.Min) + glm::distance(near.Bounds.Max, far.Bounds.Max), 0.06f);
+
+    const std::string enlarged = R"({"Scale": 20, "Parts": [{"Box": 0.3, "Bevel": 0.02}]})";
+    EXPECT_EQ(MeshOfPart(enlarged, Range::Far).TriangleCount(), MeshOfPart(enlarged).TriangleCount());
 }
 
 TEST(ModelTest, ABadPartIsAContentError) {

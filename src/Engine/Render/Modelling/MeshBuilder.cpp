@@ -18,6 +18,9 @@ struct Style {
     const std::map<std::string, Paint>* Recolor = nullptr;
     Vec3 Rgb{1};
     float Tone = 0.04f;
+    Render::Range Range = Range::Near;
+    /// How much the groups enlarge it, at most.
+    float Scale = 1;
 
     Vec3 Resolve(Paint paint) const {
         for (const Style* style = this; style; style = style->Outer) {
@@ -48,12 +51,17 @@ void FadeToTop(Faces& faces, Vec3 top) {
     }
 }
 
-Faces BuildPainted(const ModelPart& part, const Style& style, RandomSource& random) {
+Faces BuildUnpainted(const ModelPart& part, const Style& style, std::uint64_t seed) {
+    if (part.Nested.Model) return BuildModel(*part.Nested.Model, style, seed);
+    if (!part.Parts.empty()) return BuildParts(part.Parts, style, seed);
+    if (part.Terrain) return part.Terrain->Build(seed);
+    return style.Range == Range::Far ? BuildFarShape(part, style.Scale) : BuildShape(part);
+}
+
+/// Has a random source of its own, since it draws as many numbers as there are faces.
+Faces BuildPainted(const ModelPart& part, const Style& style, RandomSource random) {
     const bool primitive = part.Parts.empty() && !part.Nested.Model;
-    Faces faces = part.Nested.Model ? BuildModel(*part.Nested.Model, style, random.Next())
-                  : part.Terrain    ? part.Terrain->Build(random.Next())
-                  : primitive       ? BuildShape(part)
-                                    : BuildParts(part.Parts, style, random.Next());
+    Faces faces = BuildUnpainted(part, style, random.Next());
     const std::vector<Paint>& stripes = part.Stripes.List;
     for (Face& face : faces) {
         if (face.Glow < 0 && part.Glow) face.Glow = *part.Glow;
@@ -96,13 +104,15 @@ void AddMirrorImages(Faces& faces, std::string_view axes) {
 
 Faces BuildPart(const ModelPart& part, const Style& outer, std::uint64_t seed) {
     RandomSource random(seed + static_cast<std::uint64_t>(part.Seed) * 7919);
-    Style style{&outer, &part.Recolor, outer.Rgb, part.Tone.value_or(outer.Tone)};
+    Style style{&outer, &part.Recolor, outer.Rgb, part.Tone.value_or(outer.Tone), outer.Range};
     const std::vector<Paint>& paints = part.Color.List;
     const std::vector<Mat4> places = part.Repeat.Places(random);
     Faces faces;
     for (std::size_t index = 0; index < places.size(); ++index) {
         if (!paints.empty()) style.Rgb = style.Resolve(paints[index % paints.size()]);
-        Faces copy = BuildPainted(part, style, random);
+        const Vec3 scale = glm::abs(part.Scale) * glm::length(places[index][0]);
+        style.Scale = outer.Scale * std::max({scale.x, scale.y, scale.z});
+        Faces copy = BuildPainted(part, style, RandomSource(random.Next()));
         const float tone = random.Range(-1.0f, 1.0f) * part.Repeat.Vary.Tone;
         for (Face& face : copy) Shade(face, tone);
         Deform(copy, part, random);
@@ -189,7 +199,7 @@ Mesh Weld(const Faces& faces) {
     return mesh;
 }
 
-Mesh BuildMesh(const Model& model) { return Weld(BuildModel(model, Style{}, 1)); }
+Mesh BuildMesh(const Model& model, Range range) { return Weld(BuildModel(model, {.Range = range}, 1)); }
 
 const Mesh& BallMesh() {
     static const Mesh ball = [] {
