@@ -63,6 +63,7 @@ public:
     /// Seconds of real time.
     float AutoSavePeriod = 300;
 
+    /// In `Infrastructure/Installers/GameSettingsFields.cpp`, since it has to know every config.
     void Fields(FieldVisitor& field) override;
 };
 

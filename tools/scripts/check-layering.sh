@@ -27,4 +27,11 @@ forbid "Only the host sees SDL, GL, OpenAL, SQLite or the browser" '' 'SDL|GL|EG
 forbid "Bullet stays inside Engine/Physics" '' 'bt[A-Z]|[Bb]ullet|LinearMath/' 'Engine/Physics/'
 forbid "The JSON library stays behind Engine/Base/Json.h" '' 'nlohmann/' 'Engine/Base/Json\.cpp'
 forbid "The game ships without its tests and tools" '' 'Support/|playtest/|gtest/|gmock/'
+
+# Sources may call across features both ways, but the headers of two folders never lead back to each other.
+folder='(Core/Harvests/[^/:"]+|Core/ObjectPlacements/Grids|[^/:"]+/[^/:"]+)/[^:"]*\.h'
+if ! circle=$(sed -nE "s#^$folder:[0-9]+:[^\"]*\"$folder\".*#\1 \2#p" <<<"$includes" | tsort 2>&1 >/dev/null); then
+    printf 'The headers of these folders include each other in a circle:\n%s\n' "$circle" >&2
+    status=1
+fi
 exit $status

@@ -5,6 +5,7 @@
 #include "Common/Conditions/ConditionsSettings.h"
 #include "Common/Inventories/InventoryService.h"
 #include "Common/Save/GameStateProvider.h"
+#include "Common/Tutorials/TutorialSequenceType.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Content/Fields.h"
 #include "Engine/Content/TypeRegistry.h"

@@ -6,10 +6,11 @@
 #include "Common/Conditions/Condition.h"
 #include "Common/Conditions/ProxyCondition.h"
 #include "Common/Inventories/ItemData.h"
-#include "Common/Tutorials/TutorialSequenceType.h"
 
 /// The kinds of condition that content can name.
 namespace Furrow {
+
+enum class TutorialSequenceType;
 
 class TypeRegistry;
 

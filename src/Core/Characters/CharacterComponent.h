@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "Common/Ecs/AEcsComponent.h"
-#include "Core/Interactions/Tools/ToolViewData.h"
 
 namespace Furrow {
+
+class ToolViewData;
 
 /// The player's hand, and the tools that can be in it.
 class CharacterComponent final : public AEcsComponent {
 public:
+    CharacterComponent();
+    ~CharacterComponent() override;
+
     void InitEcs(Ecs::World& world, Ecs::Entity entity) override;
     void Fields(FieldVisitor& field) override;
 

@@ -9,7 +9,7 @@ class Container;
 namespace Furrow {
 
 // Both classes take their steps from the container as they run, since some steps make objects themselves and so
-// depend on `CoreFactory`. The two lists keep the same order.
+// depend on `CoreFactory`. The two lists, in `Infrastructure/Installers/LoadOrder.cpp`, keep the same order.
 
 /// Runs every kind of initializer on a new object. Each decides for itself whether the object is one of its own.
 class CoreInitializer {

@@ -8,10 +8,6 @@
 #include "Core/Entities/EntityFactory.h"
 #include "Core/Entities/EntityRegistryService.h"
 #include "Core/Entities/EntityStateHolder.h"
-#include "Core/Harvests/GardenBeds/LoadMapGardenBedsService.h"
-#include "Core/Harvests/Weeds/LoadMapWeedHolderService.h"
-#include "Core/ObjectPlacements/Grids/LoadMapGridObjectsService.h"
-#include "Engine/Di/Container.h"
 #include "Engine/Scene/Runtime.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"
 
@@ -40,14 +36,6 @@ void LoadSaveEntitiesService::Load() {
             Log::Warning("The saved object {} ({}) has no pose and is left out", guid, prefab->Id);
         }
     }
-}
-
-void EntityLoadService::Load() {
-    _container.Resolve<MapObjectsLoadService>().Load();
-    _container.Resolve<LoadMapGridObjectsService>().Load();
-    _container.Resolve<LoadMapGardenBedsService>().Load();
-    _container.Resolve<LoadMapWeedHolderService>().Load();
-    _container.Resolve<LoadSaveEntitiesService>().Load();
 }
 
 } // namespace Furrow

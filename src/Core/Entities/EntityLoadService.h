@@ -38,6 +38,7 @@ private:
 };
 
 /// Brings the map's entities into being: the scene's own, what a new game starts with, and what the save adds.
+/// The steps are listed in `Infrastructure/Installers/LoadOrder.cpp`.
 class EntityLoadService {
 public:
     explicit EntityLoadService(Di::Container& container) : _container(container) {}

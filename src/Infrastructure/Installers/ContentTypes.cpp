@@ -2,17 +2,17 @@
 
 #include "Common/Conditions/Conditions.h"
 #include "Core/AI/AIFeature.h"
-#include "Core/Characters/CharacterTypes.h"
-#include "Core/Harvests/BuildingShops/BuildingShopTypes.h"
-#include "Core/Harvests/HarvestTypes.h"
-#include "Core/Harvests/MarketTypes.h"
-#include "Core/Interactions/InteractionTypes.h"
-#include "Core/Inventories/EconomyTypes.h"
-#include "Core/ObjectPlacements/PlacementTypes.h"
 #include "Engine/Application/EngineTypes.h"
-#include "Infrastructure/Installers/FoundationTypes.h"
-#include "Infrastructure/Installers/MetaTypes.h"
-#include "Infrastructure/Installers/PresentationTypes.h"
+#include "Infrastructure/Installers/Types/BuildingShopTypes.h"
+#include "Infrastructure/Installers/Types/CharacterTypes.h"
+#include "Infrastructure/Installers/Types/EconomyTypes.h"
+#include "Infrastructure/Installers/Types/FoundationTypes.h"
+#include "Infrastructure/Installers/Types/HarvestTypes.h"
+#include "Infrastructure/Installers/Types/InteractionTypes.h"
+#include "Infrastructure/Installers/Types/MarketTypes.h"
+#include "Infrastructure/Installers/Types/MetaTypes.h"
+#include "Infrastructure/Installers/Types/PlacementTypes.h"
+#include "Infrastructure/Installers/Types/PresentationTypes.h"
 
 namespace Furrow {
 

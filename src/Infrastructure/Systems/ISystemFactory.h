@@ -3,10 +3,11 @@
 #include <concepts>
 #include <memory>
 
-#include "Common/Ecs/Feature.h"
 #include "Engine/Di/Container.h"
 
 namespace Furrow {
+
+class Feature;
 
 /// Makes systems and features with their dependencies. Each call makes a new one, which nothing else can resolve.
 class ISystemFactory {

@@ -2,9 +2,9 @@
 
 #include "Common/Ecs/EcsFactory.h"
 #include "Core/Entities/CoreFactory.h"
-#include "Core/Harvests/ProductStands/Product.h"
 #include "Core/Harvests/ProductStands/ProductConfig.h"
 #include "Core/Interactions/Carrying/Carrier.h"
+#include "Core/Interactions/Carrying/Product.h"
 #include "Engine/Physics/Rigidbody.h"
 
 namespace Furrow {

@@ -2,7 +2,7 @@
 
 #include "Common/Ecs/EntityRecords.h"
 #include "Core/Characters/CharacterProvider.h"
-#include "Core/Harvests/ProductStands/Product.h"
+#include "Core/Interactions/Carrying/Product.h"
 #include "Core/Interactions/Tools/Tool.h"
 
 namespace Furrow {

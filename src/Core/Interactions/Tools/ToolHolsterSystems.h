@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common/Ecs/EntityRecords.h"
-#include "Core/Harvests/ProductStands/Product.h"
 #include "Core/Interactions/Carrying/Carrier.h"
+#include "Core/Interactions/Carrying/Product.h"
 #include "Core/Interactions/Tools/Tool.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/System.h"

@@ -1,4 +1,4 @@
-#include "Core/Harvests/HarvestTypes.h"
+#include "Infrastructure/Installers/Types/HarvestTypes.h"
 
 #include "Core/Harvests/Bushes/Bush.h"
 #include "Core/Harvests/Bushes/BushConfig.h"

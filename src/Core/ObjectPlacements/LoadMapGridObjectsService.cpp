@@ -1,4 +1,4 @@
-#include "Core/ObjectPlacements/Grids/LoadMapGridObjectsService.h"
+#include "Core/ObjectPlacements/LoadMapGridObjectsService.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Core/Characters/CharacterTypes.h"
+#include "Infrastructure/Installers/Types/CharacterTypes.h"
 
 #include "Core/Characters/CharacterConfig.h"
 #include "Core/Characters/CharacterMovementComponent.h"

@@ -1,4 +1,4 @@
-#include "Core/Inventories/InventoryFeature.h"
+#include "Infrastructure/Installers/Features/InventoryFeature.h"
 
 #include "Common/Ecs/ProxyFeature.h"
 #include "Core/Inventories/GameInventoryCheckChangedSystem.h"

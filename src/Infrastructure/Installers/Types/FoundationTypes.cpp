@@ -1,4 +1,4 @@
-#include "Infrastructure/Installers/FoundationTypes.h"
+#include "Infrastructure/Installers/Types/FoundationTypes.h"
 
 #include "Common/Debugs/DebugConfig.h"
 #include "Common/Ecs/Animators/AnimatorHolder.h"

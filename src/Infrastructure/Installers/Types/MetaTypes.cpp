@@ -1,4 +1,4 @@
-#include "Infrastructure/Installers/MetaTypes.h"
+#include "Infrastructure/Installers/Types/MetaTypes.h"
 
 #include "Common/Ads/AdsSettings.h"
 #include "Common/Ads/FakeAdsWindows.h"

@@ -1,4 +1,4 @@
-#include "Core/Harvests/BuildingShops/BuildingShopTypes.h"
+#include "Infrastructure/Installers/Types/BuildingShopTypes.h"
 
 #include "Core/Buildings/DecorationConfig.h"
 #include "Core/Harvests/BuildingShops/BuildingShop.h"

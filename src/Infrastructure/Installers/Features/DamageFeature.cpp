@@ -1,4 +1,4 @@
-#include "Core/Damages/DamageFeature.h"
+#include "Infrastructure/Installers/Features/DamageFeature.h"
 
 #include "Common/Ecs/ProxyFeature.h"
 #include "Core/Damages/DamageSystems.h"

@@ -1,4 +1,4 @@
-#include "Core/Interactions/InteractionTypes.h"
+#include "Infrastructure/Installers/Types/InteractionTypes.h"
 
 #include "Core/Characters/CharacterComponent.h"
 #include "Core/Interactions/Carrying/CarrierInformationPanel.h"
@@ -10,6 +10,7 @@
 #include "Core/Interactions/Outlines/InteractOutlines.h"
 #include "Core/Interactions/ResourceDummies.h"
 #include "Core/Interactions/Tools/ToolAnimation.h"
+#include "Core/Interactions/Tools/ToolViewData.h"
 #include "Core/Interactions/Triggers/InteractTriggerCollider.h"
 #include "Engine/Content/TypeRegistry.h"
 

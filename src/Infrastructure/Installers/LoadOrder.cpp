@@ -4,14 +4,18 @@
 #include "Core/Common/LifeTimeStateHolder.h"
 #include "Core/Damages/HealthLoader.h"
 #include "Core/Demolitions/Demolition.h"
+#include "Core/Entities/EntityLoadService.h"
 #include "Core/Entities/EntityStateHolder.h"
 #include "Core/Harvests/GardenBeds/GardenBedLoaders.h"
+#include "Core/Harvests/GardenBeds/LoadMapGardenBedsService.h"
 #include "Core/Harvests/GrowingObjects/GrowingLoaders.h"
 #include "Core/Harvests/MiningObjects/MiningObjectLoader.h"
 #include "Core/Harvests/Plants/PlantLoader.h"
 #include "Core/Harvests/ProductStands/ProductStandLoader.h"
+#include "Core/Harvests/Weeds/LoadMapWeedHolderService.h"
 #include "Core/Harvests/Weeds/WeedsHolderLoader.h"
 #include "Core/ObjectPlacements/Grids/GridLoaders.h"
+#include "Core/ObjectPlacements/LoadMapGridObjectsService.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Di/Container.h"
 
@@ -45,6 +49,14 @@ void CoreInitializer::Initialize(PackedEntity entity) {
     Run<GridObjectInitializer>(entity);
     Run<GridInitializer>(entity);
     Run<DemolitionInitializer>(entity);
+}
+
+void EntityLoadService::Load() {
+    _container.Resolve<MapObjectsLoadService>().Load();
+    _container.Resolve<LoadMapGridObjectsService>().Load();
+    _container.Resolve<LoadMapGardenBedsService>().Load();
+    _container.Resolve<LoadMapWeedHolderService>().Load();
+    _container.Resolve<LoadSaveEntitiesService>().Load();
 }
 
 void CoreEntityLoader::Load() {

@@ -1,4 +1,4 @@
-#include "Core/ObjectPlacements/PlacementTypes.h"
+#include "Infrastructure/Installers/Types/PlacementTypes.h"
 
 #include "Core/ObjectPlacements/AdaptedViews/AdaptedPlacementView.h"
 #include "Core/ObjectPlacements/GridCellHighlight.h"

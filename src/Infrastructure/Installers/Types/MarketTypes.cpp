@@ -1,4 +1,4 @@
-#include "Core/Harvests/MarketTypes.h"
+#include "Infrastructure/Installers/Types/MarketTypes.h"
 
 #include "Core/Harvests/ProductStands/ProductConfig.h"
 #include "Core/Harvests/ProductStands/ProductStandComponent.h"

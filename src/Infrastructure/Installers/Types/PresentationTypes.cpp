@@ -1,4 +1,4 @@
-#include "Infrastructure/Installers/PresentationTypes.h"
+#include "Infrastructure/Installers/Types/PresentationTypes.h"
 
 #include "Common/Audio/AudioButton.h"
 #include "Common/Audio/SoundsFactory.h"

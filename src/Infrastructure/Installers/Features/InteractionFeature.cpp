@@ -1,4 +1,4 @@
-#include "Core/Interactions/InteractionFeature.h"
+#include "Infrastructure/Installers/Features/InteractionFeature.h"
 
 #include "Common/Ecs/ProxyFeature.h"
 #include "Core/Demolitions/DemolitionTargetSystem.h"

@@ -1,4 +1,4 @@
-#include "Core/Inventories/EconomyTypes.h"
+#include "Infrastructure/Installers/Types/EconomyTypes.h"
 
 #include "Common/FlightItems/FlightItemsConfig.h"
 #include "Common/FlightItems/FlightMovementData.h"

@@ -1,4 +1,4 @@
-#include "Core/Harvests/HarvestFeature.h"
+#include "Infrastructure/Installers/Features/HarvestFeature.h"
 
 #include "Common/Ecs/ProxyFeature.h"
 #include "Core/Harvests/Bushes/BushViewSystem.h"
