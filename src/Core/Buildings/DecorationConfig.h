@@ -1,36 +1,10 @@
 #pragma once
 
-#include "Common/Inventories/ItemConfig.h"
-#include "Common/Prefabs/PrefabsConfig.h"
-#include "Core/Harvests/BuildingShops/IBuildingShopItemConfig.h"
-#include "Core/ObjectPlacements/IPlaceableObjectConfig.h"
+#include "Core/Harvests/BuildingShops/PlaceableItemConfig.h"
 
 namespace Furrow {
 
-/// Something that the building shop sells and whose template says all the rest: a bench, but also a bed or a stand.
-class DecorationConfig final : public ItemConfig, public IPlaceableObjectConfig, public IBuildingShopItemConfig {
-public:
-    const std::string& Id() const override { return ItemConfig::Id(); }
-    const std::string& Title() const override { return _title; }
-    const std::string& Description() const override { return _description; }
-    const Ui::Sprite* Sprite() const override { return _sprite; }
-    const std::vector<BuildingShopItemOfferData>& Offers() const override { return _buildingShopOffers; }
-    int Order() const override { return _shopItemOrder; }
-    Prefab<PlacementHologramComponent> OverrideHologramPrefab() const override {
-        return _overridePlacementHologramPrefab;
-    }
-    const PrefabDataType& PrefabType() const override { return _prefabData; }
-
-    void Fields(FieldVisitor& field) override;
-
-private:
-    std::string _title;
-    std::string _description;
-    const Ui::Sprite* _sprite = nullptr;
-    std::vector<BuildingShopItemOfferData> _buildingShopOffers;
-    Prefab<PlacementHologramComponent> _overridePlacementHologramPrefab;
-    PrefabDataType _prefabData;
-    int _shopItemOrder = 0;
-};
+/// A shop item whose template says all the rest: a bench, but also a bed or a stand.
+class DecorationConfig final : public PlaceableItemConfig {};
 
 } // namespace Furrow

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <map>
-#include <vector>
-
+#include "Core/Harvests/ItemChoice.h"
 #include "Core/Harvests/ProductStands/ProductStandType.h"
 
 namespace Furrow {
 
-class AssetProvider;
-class CharacterGameInventoryService;
 class ProductConfig;
 
 /// Decides which product goes on an empty stand.
@@ -18,14 +14,10 @@ public:
 
     /// The one picked in the bag while the player has some, else the dearest that the player has; or null.
     const ProductConfig* GetProductConfig(ProductStandType type);
-    void SelectProduct(const ProductConfig& product, ProductStandType type);
+    void SelectProduct(const ProductConfig& product, ProductStandType type) { _products.Pick(product, type); }
 
 private:
-    bool IsOwned(const ProductConfig& product) const;
-
-    CharacterGameInventoryService& _inventory;
-    std::vector<const ProductConfig*> _dearestFirst;
-    std::map<ProductStandType, const ProductConfig*> _selectedProductsByTypes;
+    ItemChoice<ProductConfig, ProductStandType> _products;
 };
 
 } // namespace Furrow

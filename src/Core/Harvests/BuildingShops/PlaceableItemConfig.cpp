@@ -1,4 +1,4 @@
-#include "Core/Buildings/DecorationConfig.h"
+#include "Core/Harvests/BuildingShops/PlaceableItemConfig.h"
 
 #include "Core/ObjectPlacements/PlacementHologram.h"
 #include "Engine/Content/Fields.h"
@@ -6,7 +6,7 @@
 
 namespace Furrow {
 
-void DecorationConfig::Fields(FieldVisitor& field) {
+void PlaceableItemConfig::Fields(FieldVisitor& field) {
     ItemConfig::Fields(field);
     field("Title", _title);
     field("Description", _description);
