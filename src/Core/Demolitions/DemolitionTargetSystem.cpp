@@ -14,7 +14,7 @@ void DemolitionTargetSystem::Run() {
         if (isSwinging) Claim();
 
         auto& action = FindCurrentOrNearestTarget<Demolishable>(user, AnyTarget);
-        if (!action.TargetInfo) continue;
+        if (!action.TargetInfo) return;
         UpdateOutline(action, true, true);
         if (!isSwinging) TryInteract(_world.Pack(entity), action);
         if (const auto* bush = action.TargetInfo->Target.Find<Bush>()) {

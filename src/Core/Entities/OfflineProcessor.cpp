@@ -41,7 +41,6 @@ void SellWhileAway(ProductStand& stand, float seconds) {
         cashBox.AddToSave(income);
         cashBox.AddToTemporary(income);
     }
-    if (goods.GetSaveItemsCount(product.Id()) < 1) stand.SetProduct(nullptr);
 }
 
 } // namespace
@@ -64,7 +63,10 @@ void OfflineProcessor::ProcessGrowingObject(float seconds) {
 
 void OfflineProcessor::ProcessProductSelling(float seconds) {
     for (auto [entity, stand] : Ecs::Filter<Inc<ProductStand>>(_world)) {
-        if (stand.SelectProduct) SellWhileAway(stand, seconds);
+        if (!stand.SelectProduct) continue;
+        SellWhileAway(stand, seconds);
+        // Also when nothing was sold: with less than a unit, the stand would never be free for another product.
+        if (!stand.InputEntity.Get<GameInventory>().HasSaveEnough(*stand.ProductItemData())) stand.SetProduct(nullptr);
     }
 }
 

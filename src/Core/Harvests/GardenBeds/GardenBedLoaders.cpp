@@ -4,8 +4,10 @@
 #include "Core/Entities/EntityRegistryService.h"
 #include "Core/Harvests/Plants/Plant.h"
 #include "Core/Harvests/Plants/PlantFactory.h"
+#include "Core/Interactions/InteractTriggersConfig.h"
 #include "Core/Inventories/Bag/InventoryBagOpener.h"
 #include "Engine/Base/Log.h"
+#include "Infrastructure/AssetManagement/AssetProvider.h"
 
 namespace Furrow {
 
@@ -18,9 +20,10 @@ void GardenBedInitializer::TryInitialize(PackedEntity entity, EntityState* entit
     if (!bed) return;
     if (!bed->State->ProductId.empty()) ConnectSavedPlant(entity, *bed->State);
 
-    auto& opener = entity.GetOrCreate<InventoryBagOpener>();
-    opener.TabType = InventoryBagTabType::Seeds;
-    opener.Context = {.TargetGardenBedType = bed->Type, .TargetEntity = entity};
+    entity.GetOrCreate<InventoryBagOpener>() = {
+        .TabType = InventoryBagTabType::Seeds,
+        .Context = {.TargetGardenBedType = bed->Type, .TargetEntity = entity},
+        .HasNotInventoryItemsHintText = _assets.Settings().InteractTriggersConfig->HasNotSeedsInInventoryHintText};
 }
 
 void GardenBedInitializer::ConnectSavedPlant(PackedEntity bed, GardenBedState& state) const {

@@ -5,6 +5,7 @@
 
 namespace Furrow {
 
+class AssetProvider;
 class EntityRegistryService;
 
 /// Tags a plant that was saved as belonging to a bed.
@@ -16,12 +17,14 @@ public:
 /// Stands a bed's saved plant on it again, and lets the bag open for the bed.
 class GardenBedInitializer {
 public:
-    explicit GardenBedInitializer(EntityRegistryService& registry) : _registry(registry) {}
+    GardenBedInitializer(AssetProvider& assets, EntityRegistryService& registry)
+        : _assets(assets), _registry(registry) {}
     void TryInitialize(PackedEntity entity, EntityState* entityState) const;
 
 private:
     void ConnectSavedPlant(PackedEntity bed, GardenBedState& state) const;
 
+    AssetProvider& _assets;
     EntityRegistryService& _registry;
 };
 
