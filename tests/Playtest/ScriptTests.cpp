@@ -83,6 +83,7 @@ TEST(Programs, SayWhatIsWrongAndExitWithItsStatus) {
     const std::tuple<std::string, int, const char*> cases[] = {
         {play("", "print-state"), 0, R"("controls": [)"},
         {play("", "expect-item turnip = 0"), 1, "no item has the id turnip"},
+        {play("", "expect-count Bed1 > 1"), 1, "1 objects are named Bed1"},
         {play("--data-dir " + here, "wait 1"), 1, "the game logged an error"},
         {play("--allow-errors --data-dir /dev/null/farm", "wait 1"), 0, "cannot be saved"},
         {play("", "dance"), 2, "line 1: dance"},

@@ -31,17 +31,30 @@ Expectation ExpectAnswer(bool (*ask)(std::string_view), bool expected, std::stri
     };
 }
 
-Expectation ParseItemExpectation(Words& words) {
+/// "OP COUNT", as a test of a number.
+std::function<bool(double)> ParseComparison(Words& words) {
     static const std::map<std::string, std::function<bool(double, double)>> comparisons{
         {"=", std::equal_to()}, {"<", std::less()},           {"<=", std::less_equal()},
         {">", std::greater()},  {">=", std::greater_equal()},
     };
-    const std::string id = words.Take("ID");
     const auto comparison = comparisons.find(words.Take("OP"));
     if (comparison == comparisons.end()) throw ScriptError("OP must be one of = < <= > >=");
-    return [id, holds = comparison->second, count = words.TakeNumber("COUNT")](const Simulation& game) {
+    return [compare = comparison->second, count = words.TakeNumber("COUNT")](double n) { return compare(n, count); };
+}
+
+Expectation ParseItemExpectation(Words& words) {
+    const std::string id = words.Take("ID");
+    return [id, holds = ParseComparison(words)](const Simulation& game) {
         const double held = ItemCount(game, id);
-        return holds(held, count) ? std::nullopt : std::optional(fmt::format("the player has {} {}", held, id));
+        return holds(held) ? std::nullopt : std::optional(fmt::format("the player has {} {}", held, id));
+    };
+}
+
+Expectation ParseCountExpectation(Words& words) {
+    const std::string name = words.Take("NAME");
+    return [name, holds = ParseComparison(words)](const Simulation&) {
+        const auto active = static_cast<double>(FindActive(name).size());
+        return holds(active) ? std::nullopt : std::optional(fmt::format("{} objects are named {}", active, name));
     };
 }
 
@@ -51,6 +64,7 @@ Expectation ParseExpectation(const std::string& verb, Words& words) {
     if (verb == "expect-visible") return ExpectAnswer(IsVisible, true, words.Take("NAME"), "{} is not active");
     if (verb == "expect-hidden") return ExpectAnswer(IsVisible, false, words.Take("NAME"), "{} is active");
     if (verb == "expect-item") return ParseItemExpectation(words);
+    if (verb == "expect-count") return ParseCountExpectation(words);
     throw ScriptError(verb + " is not known here");
 }
 

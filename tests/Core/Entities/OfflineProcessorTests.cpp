@@ -52,6 +52,12 @@ TEST_F(TimeAwayTest, SellsWholeUnitsOnly) {
     EXPECT_EQ(Carrots(), 0.5);
     EXPECT_EQ(Coins(), 9);
     EXPECT_EQ(Stand().SelectProduct, nullptr);
+
+    // A stored part of a unit does not keep the stand from other products.
+    StockCarrots(0.25);
+    Game.Restart(3600);
+    EXPECT_EQ(Coins(), 9);
+    EXPECT_EQ(Stand().SelectProduct, nullptr);
 }
 
 using SlowTimeAwayTest = TimeAwayTest;

@@ -1,16 +1,25 @@
 #include <gmock/gmock.h>
 
+#include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/EntityRecords.h"
 #include "Common/Maps/MapInfoProvider.h"
 #include "Common/Save/GameState.h"
 #include "Core/Damages/Health.h"
+#include "Core/Harvests/BuildingShops/BuildingShopItemInfo.h"
+#include "Core/Harvests/Bushes/Bush.h"
+#include "Core/Harvests/Bushes/BushConfig.h"
 #include "Core/Harvests/GardenBeds/GardenBed.h"
 #include "Core/Harvests/GardenBeds/PlantingGardenBedService.h"
 #include "Core/Harvests/GrowingObjects/GrowingObject.h"
+#include "Core/Harvests/Plants/Plant.h"
 #include "Core/Harvests/Plants/PlantConfig.h"
+#include "Core/Harvests/Weeds/WeedsFactory.h"
+#include "Core/Interactions/ResourceDummies.h"
 #include "Core/Inventories/CharacterGameInventoryService.h"
+#include "Core/Inventories/GameInventoryFactory.h"
 #include "Core/ObjectPlacements/Grids/Grid.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"
+#include "Support/BuildingTest.h"
 #include "Support/FarmTest.h"
 
 namespace Furrow {
@@ -46,6 +55,49 @@ TEST_F(FarmingTest, APlantGrowsThroughItsStagesAndTellsHowFarItIs) {
             look-at Bed4
             within 9 expect-text "Harvest Carrot"
             expect-visible Bed4/Soil/carrot/View/Stage4)");
+}
+
+TEST_F(FarmingTest, APuffMarksEachNewStageButTheFirstAndTheLast) {
+    Game.Start();
+    const PackedEntity plant = Sow("Bed4", "carrot_seed");
+    std::vector<bool> puffs;
+    for (const float share : {0.0f, 0.4f, 0.5f, 0.7f, 1.0f}) {
+        plant.Get<GrowingObject>().State->CurrentGrowingTime = share * plant.Get<GrowingObject>().GrowthTime;
+        Game.Wait(0.1);
+        puffs.push_back(Playtest::IsVisible("growth"));
+        Game.Wait(1.6);
+    }
+    EXPECT_THAT(puffs, testing::ElementsAre(false, true, false, true, false));
+}
+
+TEST_F(FarmingTest, EachHitOfThePlayersThatYieldsGivesExperienceAndAnothersGoesStraightToThem) {
+    Game.Start();
+    const PackedEntity plant = Sow("Bed4", "tomato_seed");
+    const float whole = plant.Get<Health>().MaxHp;
+    const int exp = plant.Get<Plant>().Config->HarvestExp;
+    Hit(plant, whole / 8);
+    EXPECT_EQ(Count("exp"), 0);
+    Hit(plant, whole / 8);
+    Hit(plant, whole / 4);
+    EXPECT_EQ(Count("exp"), 2 * exp);
+
+    ItemCounts basket;
+    const PackedEntity farmhand = EcsFactory::AddNewEntity(plant.World(), ResourceReceiver{Node::Create("Farmhand")});
+    GameInventoryFactory::RegisterGameInventory(farmhand, basket);
+    EcsFactory::AddNew(plant.World(), DamageRequest{farmhand, plant, 100 * whole});
+    Game.Wait(3);
+    EXPECT_EQ(basket["tomato"], 3);
+    EXPECT_EQ(farmhand.Get<GameInventory>().GetMaxItemsCount("tomato"), 3);
+    EXPECT_EQ(Count("exp"), 2 * exp);
+}
+
+TEST_F(FarmingTest, WithoutSeedsAFreeBedSaysSoButAWeedyOneDoesNot) {
+    Game.Start();
+    auto& inventory = Resolve<CharacterGameInventoryService>();
+    inventory.WithdrawTemporaryInventoryRequest(ItemData{Resolve<AssetProvider>().ItemConfigs().at("carrot_seed"), 2});
+    Play("walk-to Bed4\nwithin 1 expect-text \"No seeds\"");
+    Resolve<WeedsFactory>().GrowOn(EntityOf("Bed4"));
+    Play("within 2 expect-no-text \"No seeds\"");
 }
 
 TEST_F(FarmingTest, TheYieldFollowsTheDamageAndARestartGivesNothingTwice) {
@@ -97,6 +149,16 @@ TEST_F(FarmingTest, ABedWhosePlantIsMissingFromTheSaveIsFreed) {
     EXPECT_EQ(Logged.Warnings.size(), 2u);
 }
 
+TEST_F(FarmingTest, APlantSavedAsDeadIsGoneAndOneWithImpossibleHealthIsWhole) {
+    Game.Start();
+    PlantOn("Bed1").Get<Health>().Die();
+    PlantOn("Bed2").Get<Health>().SetCurrentHp(-5);
+    Game.Restart();
+
+    EXPECT_TRUE(IsFreeForPlanting(EntityOf("Bed1")));
+    EXPECT_EQ(PlantOn("Bed2").Get<Health>().GetCurrentHealthPercent(), 1);
+}
+
 class ShortLivedBushTest : public FarmTest {
 protected:
     ShortLivedBushTest() : FarmTest(Content()) {}
@@ -132,6 +194,26 @@ TEST_F(ShortLivedBushTest, BearsItsCropsAndIsThenClearedForGood) {
             restart 0
             expect-hidden Bush1)");
     EXPECT_TRUE(EntityOf("GardenGrid").Get<Grid>().IsCellAvailable(cell));
+}
+
+using BoughtBushTest = BuildingTest;
+
+TEST_F(BoughtBushTest, BearsEveryCropAndOnceClearedIsOnSaleAgain) {
+    // At the last level no window comes between the player and the bush.
+    Give("level", 100);
+    Saved().InventoryState.ShowNewLevelCount = 100;
+    Give("coin", 10000);
+    const BushConfig& config = *Build("raspberry_bush", 3, -3).Get<Bush>().Config;
+    Player.WalkTo("raspberry_bush");
+    for (int crop = 1; crop <= config.GrowthCycles; ++crop) {
+        Play("within 1 expect-text \"% grown\"\nrestart 3600\nlook-at raspberry_bush\nhold Interact 2\nwait 3");
+        ASSERT_EQ(Count("raspberry"), crop * config.HarvestProducts[0].Count);
+    }
+    EXPECT_EQ(ShopItem("raspberry_bush").BoughtCount(), 1);
+
+    Play("hold Interact 3\nexpect-hidden raspberry_bush\nrestart 0\nexpect-hidden raspberry_bush");
+    EXPECT_EQ(ShopItem("raspberry_bush").BoughtCount(), 0);
+    EXPECT_TRUE(Build("raspberry_bush", 3, -3).IsValid());
 }
 
 } // namespace

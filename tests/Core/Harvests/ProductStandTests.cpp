@@ -60,6 +60,17 @@ TEST_F(ProductStandTest, TakesWholeUnitsOfOneProductUpToItsCapacity) {
     EXPECT_EQ(Count("tomato"), 0);
 }
 
+TEST_F(ProductStandTest, SaysWhyItTakesNoMore) {
+    // Or a sale would make room.
+    Stand().SellProductTime = 1000;
+    Give("carrot", Stand().ProductsCapacity);
+    Give("tomato", 1);
+    Stock("carrot");
+    Play("walk-to Stand1\nwithin 1 expect-text \"No products\"");
+    Give("carrot", 1);
+    Play("within 1 expect-text \"Stand full\"");
+}
+
 TEST_F(ProductStandTest, OffersThePickedProductAndThenTheDearest) {
     auto& choice = Resolve<AddProductToStandService>();
     for (const char* id : {"carrot", "cabbage", "pumpkin"}) Give(id, 1);

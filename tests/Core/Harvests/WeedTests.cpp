@@ -52,6 +52,28 @@ TEST_F(WeedTest, AWeedNeedsAFreeSpotAndOneMissingFromTheSaveIsDropped) {
     EXPECT_EQ(WeedsOn("Bed6"), 2);
     EXPECT_EQ(Logged.Warnings.size(), 1u);
     EXPECT_TRUE(Resolve<WeedsFactory>().GrowOn(EntityOf("Bed6")));
+
+    // A pulled weed gives up its spot in the save too, and the others keep theirs.
+    PullWeed("Bed6");
+    EXPECT_TRUE(Resolve<WeedsFactory>().GrowOn(EntityOf("Bed6")));
+    Game.Restart();
+    for (const Node* spot : EntityOf("Bed6").Get<WeedsHolder>().Dummies) EXPECT_EQ(spot->ChildCount(), 1);
+}
+
+TEST_F(WeedTest, OneRollForManyChecksHasTheChanceOfThemAll) {
+    Game.Start();
+    constexpr int Rounds = 200;
+    constexpr int Checks = 10;
+    int weeds = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        for (const char* bed : {"Bed1", "Bed2", "Bed3", "Bed4", "Bed5", "Bed6"}) {
+            while (WeedsOn(bed) > 0) PullWeed(bed);
+        }
+        Resolve<WeedSpreadingUtilsService>().Roll(Checks);
+        // Its only neighbouring bed rolls later, and it has empty cells beside it.
+        weeds += WeedsOn("Bed4");
+    }
+    EXPECT_NEAR(weeds, Rounds * (1 - std::pow(1 - Settings().NearEmptyCellProbability, Checks)), 30);
 }
 
 /// Every bed gets a weed at every check.

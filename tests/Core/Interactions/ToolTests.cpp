@@ -65,6 +65,12 @@ TEST_F(Tools, AnIdleToolIsSwappedButASwingingOneIsNot) {
     Play("expect-visible SickleTool\nexpect-hidden AxeTool");
 }
 
+TEST_F(Tools, AMiningToolStaysOutWhileItIsAimedButNotIntoAPlacement) {
+    Player.WalkTo("Bed1");
+    Service().EquipAndUseMiningTool(Farmer(), MiningToolType::Axe, {});
+    Play("wait 4\nexpect-visible AxeTool\ntap MoveObject\nwait 0.1\nexpect-hidden AxeTool");
+}
+
 TEST_F(Tools, OnlyTheRightToolDoesDamageAlsoUnaimed) {
     const PackedEntity carrots = PlantOn("Bed1");
     for (const MiningToolType type : {MiningToolType::Axe, carrots.Get<MiningObject>().ToolType}) {

@@ -2,6 +2,7 @@
 
 #include "Common/Ecs/EntityRecords.h"
 #include "Core/ObjectPlacements/Grids/Grid.h"
+#include "Core/ObjectPlacements/Grids/GridDirections.h"
 #include "Core/ObjectPlacements/Grids/GridUtils.h"
 #include "Core/ObjectPlacements/PlaceableObject.h"
 #include "Engine/Ecs/Filter.h"
@@ -69,6 +70,29 @@ TEST_F(GridTest, RingsSpreadFromAFootprint) {
     EXPECT_EQ(rings.at(2).size(), 8u);
 }
 
+TEST_F(GridTest, AnEdgeOfAGivenTypeIsFoundAndAnObjectTurnedAlongIt) {
+    EXPECT_EQ(GridUtils::GetEdgeFromHitWithKnownType({0.2, 0, 1}, *Field.Zone, 3, EdgeType::Horizontal),
+              (GridEdge{{4, 3}, EdgeType::Horizontal}));
+    const auto turned = [](EdgeType type) {
+        const Quat grid = Math::AngleAxis(10, Axis::Up);
+        return Math::ToEuler(GridUtils::GetNearestSnappedRotationEdgeType(type, Math::AngleAxis(210, Axis::Up), grid))
+            .y;
+    };
+    EXPECT_NEAR(turned(EdgeType::Horizontal), 190, 0.01);
+    EXPECT_NEAR(turned(EdgeType::Vertical), 280, 0.01);
+}
+
+TEST(GridDirectionsTest, NeighboursShareTheEdgeBetweenThem) {
+    for (const GridDirection out : GridDirections::GridDirectionArray) {
+        const Vec2Int neighbor = GridDirections::GetNeighborCell({2, 5}, out);
+        for (const GridDirection back : GridDirections::GridDirectionArray) {
+            EXPECT_EQ(GridNeighborhood::GetEdgeData({2, 5}, out) == GridNeighborhood::GetEdgeData(neighbor, back),
+                      GridDirections::CheckOpposite(out, back));
+        }
+    }
+    EXPECT_EQ(GridNeighborhood::GetEdgeData({2, 5}, GridDirection::Left), (GridEdge{{1, 5}, EdgeType::Vertical}));
+}
+
 using FarmGridTest = FarmTest;
 
 TEST_F(FarmGridTest, EveryObjectOfTheSceneIsRecordedWhereItStands) {
@@ -92,6 +116,24 @@ TEST_F(FarmGridTest, EveryObjectOfTheSceneIsRecordedWhereItStands) {
             EXPECT_EQ(grid.State->OccupiedEdges.at(*footprint.EdgeHash), guid.Id);
         }
     }
+}
+
+TEST_F(FarmGridTest, ASaveThatNamesMissingObjectsAndCellsOffTheGridLoads) {
+    Game.Start();
+    const std::vector<Vec2Int> farAway{{std::numeric_limits<int>::max(), -40}};
+    const std::string bed = EntityOf("Bed4").Get<GuidHolder>().Id;
+    GridState& saved = *EntityOf("GardenGrid").Get<Grid>().State;
+    saved.AddGridObject("ghost", {{7, 4}, {99, 99}});
+    saved.OccupyEdge("ghost", -7);
+    saved.RemoveObject(bed);
+    saved.AddGridObject(bed, farAway);
+    EntityOf("Bed4").Get<GridObject>().State->Cells = farAway;
+    // Long enough for the weeds to look at every bed's neighbours.
+    Game.Restart(3600);
+
+    EXPECT_EQ(EntityOf("Bed1").Get<GridReference>().Entity, EntityOf("GardenGrid"));
+    Play("walk-to Bed4\ntap MoveObject\nlook-at 3 0 -1\ntap Confirm\nwait 0.1\nexpect-hidden Confirm");
+    EXPECT_EQ(EntityOf("GardenGrid").Get<Grid>().State->ObjectIdToCellsMap.at(bed), (std::vector<Vec2Int>{{6, 3}}));
 }
 
 } // namespace
