@@ -77,11 +77,17 @@ constexpr ContentObject::Factory FactoryIfConcrete() {
 }
 
 template <class T>
-concept HasFields = requires(T& record, FieldVisitor& visitor) { record.Fields(visitor); };
+concept HasFields = requires(T& record, FieldVisitor& visitor) {
+    record.Fields(visitor);
+};
 template <class T>
-concept ReadsItself = requires(T& value, const ValueReader& reader) { value.Read(reader); };
+concept ReadsItself = requires(T& value, const ValueReader& reader) {
+    value.Read(reader);
+};
 template <class T>
-concept IsMap = requires { typename T::mapped_type; };
+concept IsMap = requires {
+    typename T::mapped_type;
+};
 
 } // namespace Detail
 

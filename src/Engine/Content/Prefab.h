@@ -14,8 +14,8 @@ public:
     Prefab() = default;
     explicit Prefab(const T* prototype) : _prototype(prototype) {}
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Prefab(const Prefab<Derived>& other) : _prototype(other.Get()) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Prefab(const Prefab<Derived>& other)
+        : _prototype(other.Get()) {}
 
     explicit operator bool() const { return _prototype != nullptr; }
     const T* Get() const { return _prototype; }
