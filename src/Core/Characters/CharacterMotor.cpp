@@ -22,6 +22,7 @@ void CharacterMotor::Step() {
     ReadKeys();
     _sensor.CheckForGround();
     ChangeState(NextState());
+    LoseBlockedFall();
     UpdateMomentum();
     TryJump();
     ApplyVelocity();
@@ -62,6 +63,13 @@ void CharacterMotor::OnGroundContactLost() {
         velocity = Math::SqrLength(carried) >= Math::SqrLength(velocity) ? Vec3(0) : velocity - carried;
     }
     _body.Momentum += velocity;
+}
+
+void CharacterMotor::LoseBlockedFall() {
+    if (_body.State != MotorState::Falling) return;
+    const float intended = VectorMath::GetDotProduct(_body.Momentum, _up);
+    const float achieved = std::min(VectorMath::GetDotProduct(_body.Rigidbody().Velocity(), _up), 0.0f);
+    if (intended < achieved) _body.Momentum += _up * (achieved - intended);
 }
 
 void CharacterMotor::UpdateMomentum() {

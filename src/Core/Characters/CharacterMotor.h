@@ -25,6 +25,9 @@ private:
     void ChangeState(CharacterMovementState state);
     /// Carries the walking speed into the air.
     void OnGroundContactLost();
+    /// A body that is caught between two things, with no ground under its middle, counts as falling. It must not
+    /// gather speed there, which would pin it in the gap or shoot it through the ground once it is free.
+    void LoseBlockedFall();
     void UpdateMomentum();
     Vec3 SteerInAir(Vec3 horizontal) const;
     Vec3 SlideDown(Vec3 momentum) const;

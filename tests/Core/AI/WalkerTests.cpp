@@ -3,6 +3,7 @@
 #include "Core/AI/AIAgentMovement.h"
 #include "Core/AI/AIBrain.h"
 #include "Core/AI/AIRoaming.h"
+#include "Core/AI/Zones.h"
 #include "Engine/Navigation/PathAgent.h"
 #include "Engine/Physics/Physics.h"
 #include "Support/FarmTest.h"
@@ -78,6 +79,23 @@ TEST_F(WalkerTest, WithOneWaypointLeftAVillagerGoesThereAndStays) {
     Game.Wait(40);
     EXPECT_LT(glm::distance(Find("Farmer").Position(), Find("Stall1").Position()), 1);
     EXPECT_FALSE(EntityOf("Farmer").Get<AIRoaming>().CheckWaypointAvailable());
+}
+
+TEST(ZoneTest, RandomPointsFillTheShapeAndStayInIt) {
+    CircleZoneData circle;
+    circle.Radius = 3;
+    RectangleZoneData rectangle;
+    rectangle.Width = 2;
+    rectangle.Height = 8;
+    const Vec3 center(10, 1, -20);
+    const std::pair<const ZoneData*, Vec3> shapes[] = {{&circle, {3, 0, 3}}, {&rectangle, {1, 0, 4}}};
+    for (const auto& [data, reach] : shapes) {
+        const auto zone = data->Create(center);
+        Bounds seen{center, center};
+        for (int draw = 0; draw < 5000; ++draw) seen.Encapsulate(zone->GetRandomPosition());
+        EXPECT_LT(glm::distance(seen.Min, center - reach), 0.3);
+        EXPECT_LT(glm::distance(seen.Max, center + reach), 0.3);
+    }
 }
 
 const Resources& HensWithTiedScores() {

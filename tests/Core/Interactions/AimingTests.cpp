@@ -4,6 +4,7 @@
 #include "Common/Ecs/EcsParentFactory.h"
 #include "Core/Interactions/InteractTargetService.h"
 #include "Core/Interactions/Searching/SearchTargetSystems.h"
+#include "Core/Interactions/Triggers/InteractTriggerCollider.h"
 #include "Engine/Render/Camera.h"
 #include "Infrastructure/Systems/ISystemFactory.h"
 #include "Support/EntityTest.h"
@@ -92,6 +93,18 @@ TEST_F(Aiming, TheScreenSearchTakesWhatIsCloseToTheCrosshair) {
                     {"a direct hit", {{0.15, 0, 2.8}, {0.08, 0, 0.5}}, 1},
                     {"outside the circle, behind, or too far", {{0.7, 0, 2}, {0, 0, -2}, {0, 0, 3.4}}, -1},
                 });
+}
+
+TEST_F(Aiming, ATriggerWithNoWayToBeFoundIsAnErrorThatSparesTheOtherHolders) {
+    const int before = CountOf<InteractTrigger>();
+    const PackedEntity broken = Holder("null", {{0, 0, 1}, {0, 0, 2}});
+    NodeOf(broken).Children().back()->GetComponent<InteractTriggerCollider>()->OverrideSearchLogicData =
+        std::make_unique<InteractionSearchTargetLogicData>();
+    Holder("null", {{0, 0, 3}});
+    Game.Wait(0.1);
+    EXPECT_EQ(CountOf<InteractTrigger>(), before + 2);
+    EXPECT_FALSE(broken.Has<InteractTriggerHolderWasInitTag>());
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("no search settings")));
 }
 
 TEST_F(Aiming, TriggersAreMadeOnceAndGoWithTheirHolder) {

@@ -4,11 +4,17 @@
 #include "Common/Maps/MapInfoProvider.h"
 #include "Core/Entities/EntityRegistryService.h"
 #include "Core/Harvests/BuildingShops/BuildingShopWindowService.h"
+#include "Core/Harvests/Weeds/WeedsHolder.h"
 #include "Core/ObjectPlacements/AdaptedViews/AdaptedPlacementView.h"
 #include "Core/ObjectPlacements/Grids/Grid.h"
+#include "Core/ObjectPlacements/Grids/GridDirections.h"
+#include "Core/ObjectPlacements/IPlaceableObjectConfig.h"
 #include "Core/ObjectPlacements/ObjectPlacementMode.h"
 #include "Core/ObjectPlacements/ObjectPlacementModeService.h"
+#include "Core/ObjectPlacements/ObjectPlacementsConfig.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Render/Gizmos.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Services/ServiceJournal.h"
 #include "Support/BuildingTest.h"
 
@@ -169,6 +175,88 @@ TEST_F(PlacementTest, AMovedBedTakesItsPlantAlongAndFreesItsCell) {
     }
 }
 
+TEST_F(PlacementTest, AMoveShowsWhetherItFitsAndLeavesNoTintBehind) {
+    const auto& config = *Resolve<AssetProvider>().Settings().ObjectPlacementsConfig;
+    const auto tint = [] {
+        return Find("Bed6/View").GetComponent<Render::MeshRenderer>()->GetPropertyBlock().GetColor(Render::PropertyId::BaseColor);
+    };
+    for (const bool confirms : {false, true}) {
+        Move("Bed6");
+        AimAt(-1, 1);
+        EXPECT_EQ(tint(), config.NotCanPlacePlaceableObjectColor);
+        Play("expect-visible Confirm/Face/Blocked\nexpect-visible GardenZone/Marks");
+        AimAt(-3, -5);
+        EXPECT_EQ(tint(), config.CanPlacePlaceableObjectColor);
+        Play("expect-hidden Confirm/Face/Blocked");
+        confirms ? Confirm() : Cancel();
+        EXPECT_FALSE(tint());
+        Play("expect-hidden GardenZone/Marks");
+    }
+    Game.Restart();
+    ASSERT_EQ(WeedsOn("Bed6"), 3);
+    for (const PackedEntity weed : EntityOf("Bed6").Get<WeedsHolder>().WeedEntities) {
+        EXPECT_LT(glm::distance(EcsFactory::NodeOf(weed)->Position(), Vec3(-3, 0, -5)), 1);
+    }
+}
+
+TEST_F(PlacementTest, AMovedObjectKeepsItsNewTurnAndPlaceOnAnotherGridAfterARestart) {
+    Give("coin", 1000);
+    const std::string bench = Build("bench", 3.4f, -4.6f).Get<GuidHolder>().Id;
+    Playtest::PlayerBody(Game)->SetPosition({-3, 0, 8.5f});
+    Move("bench");
+    Player.Tap("RotateRight");
+    AimAt(-5, 12.4f);
+    Confirm();
+    Move("Fence1");
+    AimAt(-3, 10.1f);
+    Confirm();
+    Game.Restart();
+
+    EXPECT_LT(glm::distance(Find("bench").Position(), Vec3(-5, 0, 12)), 0.001);
+    EXPECT_GT(Find("bench").Forward().x, 0.99);
+    EXPECT_GT(Find("Fence1").Forward().z, 0.99);
+    const Grid& garden = EntityOf("GardenGrid").Get<Grid>();
+    const Grid& market = EntityOf("MarketGrid").Get<Grid>();
+    EXPECT_THAT(market.State->ObjectIdToCellsMap.at(bench), ElementsAre(Vec2Int(1, 0), Vec2Int(1, 1)));
+    EXPECT_TRUE(garden.CanPlaceAt({6, 1}, {2, 1}));
+    EXPECT_TRUE(garden.IsEdgeAvailable({8, 4}, EdgeType::Vertical));
+    EXPECT_FALSE(market.IsEdgeAvailable({2, -1}, EdgeType::Horizontal));
+
+    // Their own places count as free, which they do only if the objects have recorded them.
+    Move("Fence1");
+    AimAt(-3, 10.1f);
+    EXPECT_TRUE(Mode().CanPlace);
+    Cancel();
+    Move("bench");
+    AimAt(-5, 12.4f);
+    EXPECT_TRUE(Mode().CanPlace);
+    Cancel();
+    EXPECT_FALSE(market.IsCellAvailable({1, 0}));
+}
+
+TEST_F(PlacementTest, AnObjectThatIsDestroyedOnItsWayTakesNoPlace) {
+    Move("Path1");
+    AimAt(3, -5);
+    EntityOf("Path1").GetOrCreate<Destroy>();
+    Game.Wait(0.1);
+    Confirm();
+    EXPECT_FALSE(IsPlacing());
+    EXPECT_EQ(ObjectOn({6, 1}), nullptr);
+    EXPECT_EQ(ObjectOn({5, 3}), nullptr);
+}
+
+TEST_F(PlacementTest, AnObjectWithNoPriceIsFreeAndIsNotCountedAsBought) {
+    auto& placement = Resolve<ObjectPlacementModeService>();
+    const double coins = Count("coin");
+    placement.StartPlaceObjectMode(dynamic_cast<const IPlaceableObjectConfig&>(*ShopItem("lamp").Config), std::nullopt);
+    AimAt(3, -5);
+    Confirm();
+    EXPECT_NE(ObjectOn({6, 1}), nullptr);
+    EXPECT_TRUE(IsPlacing());
+    EXPECT_EQ(Count("coin"), coins);
+    EXPECT_EQ(ShopItem("lamp").BoughtCount(), 0);
+}
+
 TEST_F(PlacementTest, CancellingOrQuittingLeavesEverythingWhereItStood) {
     const auto before = Census();
     for (const bool quits : {false, true}) {
@@ -286,6 +374,39 @@ TEST_F(PlacementTest, PurchasesAndMovesAreReportedWithTheirResults) {
     EXPECT_THAT(reports, ElementsAre(HasSubstr(R"("building id":"Path","price":3)"),
                                      HasSubstr(R"("result":"Same place","building id":"Garden Bed")"),
                                      HasSubstr(R"("result":"Moved")"), HasSubstr(R"("result":"Cancel")")));
+}
+
+TEST(AdaptedViewTest, EveryJointIsTurnedSoThatItsModelledArmsPointAtItsNeighbors) {
+    const auto wayOf = [](GridDirection side) {
+        const Vec2Int step = GridDirections::GetNeighborCell({0, 0}, side);
+        return Vec3(step.x, 0, step.y);
+    };
+    for (unsigned sides = 1; sides < 15; ++sides) {
+        std::vector<GridDirection> neighbors;
+        for (unsigned side = 0; side < 4; ++side) {
+            if (sides >> side & 1) neighbors.push_back(GridDirections::GridDirectionArray[side]);
+        }
+        std::vector<GridDirection> arms{GridDirection::Right, GridDirection::Up, GridDirection::Left};
+        if (neighbors.size() == 2 && GridDirections::CheckOpposite(neighbors[0], neighbors[1])) arms[1] = arms[2];
+        arms.resize(neighbors.size());
+        for (const GridDirection arm : arms) {
+            const Vec3 way = AdaptedPlacementView::CalculateLocalRotation(neighbors) * wayOf(arm);
+            const auto isThatWay = [&](GridDirection side) { return glm::dot(wayOf(side), way) > 0.99f; };
+            EXPECT_TRUE(std::any_of(neighbors.begin(), neighbors.end(), isThatWay)) << sides;
+        }
+    }
+}
+
+TEST(PlacementUtilsTest, TheCornersOfTurnedBoundsCanBeDrawnAsPlumbLines) {
+    Runtime engine;
+    const auto points =
+        PlacementUtils::GetBoundsPoints({10, 3, 0}, {{-2, 0, -1}, {2, 5, 1}}, Math::AngleAxis(90, Axis::Up));
+    Render::Gizmos::Current().Enabled = true;
+    PlacementUtils::DrawDebugLines(points, {}, 3);
+    const auto& lines = Render::Gizmos::Current().Lines();
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_LT(glm::distance(lines[2].Position, Vec3(9, 3, 2)), 0.001);
+    EXPECT_LT(glm::distance(lines[9].Position, Vec3(11, 0, -2)), 0.001);
 }
 
 const Resources& PathsWithLampsForHolograms() {

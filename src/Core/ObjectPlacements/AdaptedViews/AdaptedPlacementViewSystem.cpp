@@ -1,8 +1,9 @@
 #include "Core/ObjectPlacements/AdaptedViews/AdaptedPlacementViewSystem.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "Common/Ecs/EcsFactory.h"
+#include "Common/Utils/ListHelper.h"
 #include "Core/Entities/EntityRegistryService.h"
 #include "Core/Harvests/BuildingShops/BuildingShopItemInfo.h"
 #include "Engine/Scene/Time.h"
@@ -11,11 +12,6 @@ namespace Furrow {
 namespace {
 
 constexpr float AdaptedViewPeriod = 0.05f;
-
-template <class T>
-bool IsAmong(const T& item, const std::vector<T>& list) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
 
 const IBuildingShopItemConfig* ShopItemOf(PackedEntity object) {
     const auto* offer = object.Find<BuildingShopOfferObject>();
@@ -74,8 +70,8 @@ void AdaptedPlacementViewSystem::UpdateView(const AdaptedPlacementView& view, co
     _directions.clear();
     for (const Vec2Int& cell : cells) {
         for (const GridDirection direction : GridDirections::GridDirectionArray) {
-            if (IsAmong(direction, _directions) || IsAmong(GridDirections::GetNeighborCell(cell, direction), cells))
-                continue;
+            if (Helper::Contains(_directions, direction)) continue;
+            if (Helper::Contains(cells, GridDirections::GetNeighborCell(cell, direction))) continue;
             const IBuildingShopItemConfig* neighbor = NeighborConfig(cell, direction, grid, influence);
             if (neighbor && view.CheckCanConnectionNeighbors(neighbor)) _directions.push_back(direction);
         }
@@ -92,7 +88,7 @@ AdaptedPlacementViewSystem::NeighborConfig(Vec2Int cell, GridDirection direction
     const Vec2Int next = GridDirections::GetNeighborCell(cell, direction);
     if (influence.GridEntity.Find<Grid>() == &grid) {
         if (influence.EdgeHash == GridUtils::EncodeEdge(edge.Cell, edge.Type)) return nullptr;
-        if (IsAmong(next, influence.Cells)) return influence.Config;
+        if (Helper::Contains(influence.Cells, next)) return influence.Config;
     }
     if (!grid.IsCellOccupied(next)) return nullptr;
     const PackedEntity neighbor = _registry.Find(*grid.State->ObjectOn(next));
