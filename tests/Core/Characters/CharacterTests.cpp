@@ -97,6 +97,19 @@ TEST_F(CharacterTest, AJumpNeedsAFreshPressAndGroundUnderfoot) {
     EXPECT_LT(WatchJumps(0.3).second, fullHeight - 0.15);
 }
 
+TEST_F(CharacterTest, AJumpKeepsItsRunUpAndCanBeSteered) {
+    SetKey(Key::S, true);
+    Game.Wait(0.2);
+    SetKey(Key::Space, true);
+    Game.Wait(0.05);
+    SetKey(Key::S, false);
+    const Vec3 from = Body().Position();
+    Game.Wait(0.25);
+    EXPECT_NEAR(from.z - Body().Position().z, 4.5 * 0.25, 0.05);
+    Player.HoldKey(Key::D, 0.2);
+    EXPECT_GT(Body().Position().x - from.x, 0.2);
+}
+
 TEST_F(CharacterTest, SteepGroundCannotBeStoodOn) {
     Node& slope = Node::Create("Slope");
     slope.SetPose({0, 0, -8}, Math::AngleAxis(55, Axis::Forward));
@@ -145,7 +158,11 @@ TEST_F(CharacterTest, ForcedTurnsRunOneAfterAnotherAndTheViewStaysWhereTheyEnd) 
     }
     doomed.Destroy();
 
+    Game.Frame();
+    SetKey(Key::W, true);
     Game.Wait(turnTime / 2);
+    SetKey(Key::W, false);
+    EXPECT_LT(glm::distance(Body().Position(), Find("SpawnPoint").Position()), 0.01);
     EXPECT_NEAR(offBy("SeedShop"), 20, 5);
     Game.Wait(turnTime * 0.7);
     Player.Drag("LookPad", {200, 0}, turnTime / 2);
