@@ -120,6 +120,8 @@ TEST_F(WalkerScoreTest, TheEarlierOfTwoEqualsWinsAndAScorerCanFollowAKindByItsFu
     EXPECT_EQ(Doing(hen), "PatrollingZone");
     Game.Frame();
     EXPECT_EQ(Doing(hen), "Wait");
+    Game.Wait(2);
+    EXPECT_TRUE(hen.Get<AIBrain>().Behaviours[1]->IsAvailable()) << "the later of the two has had its one turn";
 }
 
 TEST_F(WalkerTest, ForTenMinutesNobodyIsStuckOrWalksThroughAnything) {

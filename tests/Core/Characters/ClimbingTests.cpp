@@ -10,6 +10,9 @@ protected:
     void SetUp() override {
         BuildingTest::SetUp();
         Give("coin", 100000);
+        // No lesson turns the view in the middle of a jump.
+        Saved().TutorialState = {true, true, true, true, true, {}};
+        Game.Restart();
     }
 
     Node& Body() const { return *Playtest::PlayerBody(Game); }
@@ -90,7 +93,7 @@ TEST_F(ClimbingTest, AGapThatIsClosedAtBothEndsIsNoTrap) {
     StayInThePlotFor(5);
     ASSERT_GT(Body().Position().y, 0.1);
     SetKey(Key::W, true);
-    StayInThePlotFor(2);
+    StayInThePlotFor(1);
     EXPECT_GT(Body().Position().x, 7);
     EXPECT_EQ(State(), CharacterMovementState::Grounded);
 }

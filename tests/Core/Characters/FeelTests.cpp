@@ -45,6 +45,12 @@ TEST_F(FeelTest, TheCameraGlidesAtEveryFrameRateAndWobblesGently) {
         EXPECT_LT(wobble, 0.03);
         Halt();
     }
+
+    Game.Wait(1);
+    for (int frame = 0; frame < 300; ++frame) {
+        Game.Frame();
+        ASSERT_NEAR(Camera().Position().y, 1.6, 0.003) << "standing still";
+    }
 }
 
 TEST_F(FeelTest, APlayerWhoWalksIntoAFenceAtASlantSlidesAlongIt) {

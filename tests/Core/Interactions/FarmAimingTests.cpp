@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "Common/Ecs/EcsFactory.h"
+#include "Common/UI/Widgets/UI_ProgressBar.h"
 #include "Core/Characters/CharacterProvider.h"
 #include "Core/Harvests/Weeds/WeedsHolder.h"
+#include "Core/Interactions/Hud/Crosshair.h"
 #include "Core/Interactions/InteractionUser.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Outline.h"
@@ -86,6 +88,18 @@ TEST_F(FarmAiming, AHeldButtonKeepsToTheKindThatItFired) {
     Game.Wait(0.1);
     EXPECT_EQ(Target(InteractActionType::Mining), PlantOn("Bed1"));
     EXPECT_TRUE(Playtest::IsVisible("MoveObject"));
+}
+
+TEST_F(FarmAiming, TheCrosshairShowsALongHoldForAsLongAsItLasts) {
+    auto& user = Resolve<CharacterProvider>().Entity().Get<InteractionUser>();
+    user.ActionInfosByActionTypes[InteractActionType::Mining]->PrepareTime = 1;
+    Aim({-1, 0, -1}, {-1, 0.6f, 1});
+    const Node& bar = Find("Crosshair").GetComponent<Crosshair>()->InteractProgressBar->SceneNode();
+    for (const bool isHeld : {true, false}) {
+        Input::Current().Post(KeyEvent{Key::E, isHeld});
+        Game.Wait(0.5);
+        EXPECT_EQ(bar.ActiveInHierarchy(), isHeld);
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "Core/ObjectPlacements/AdaptedViews/AdaptedPlacementView.h"
 #include "Core/ObjectPlacements/Grids/Grid.h"
 #include "Core/ObjectPlacements/Grids/GridDirections.h"
+#include "Core/ObjectPlacements/Hud/PlaceObjectHud.h"
+#include "Core/ObjectPlacements/Hud/PlaceObjectHudService.h"
 #include "Core/ObjectPlacements/IPlaceableObjectConfig.h"
 #include "Core/ObjectPlacements/ObjectPlacementMode.h"
 #include "Core/ObjectPlacements/ObjectPlacementModeService.h"
@@ -161,6 +163,22 @@ TEST_F(PlacementTest, CopiesGoOnUntilTheMoneyOrTheTierRunsOut) {
     EXPECT_EQ(Count("coin"), coins - 30 - 50 - 50);
 }
 
+TEST_F(PlacementTest, ConfirmAndCancelInOneFrameBuildOneCopyAndStop) {
+    Buy("path");
+    AimAt(3, -5);
+    PlaceObjectHud& hud = *Resolve<PlaceObjectHudService>().TryGetHud();
+    hud.FinishPlacingButtonClicked = hud.CancelPlacingButtonClicked = true;
+    Game.Frame();
+    EXPECT_NE(ObjectOn({6, 1}), nullptr);
+    EXPECT_FALSE(IsPlacing());
+
+    // A click between two placements is not kept for the next.
+    hud.CancelPlacingButtonClicked = true;
+    Game.Frame();
+    Buy("path");
+    EXPECT_TRUE(IsPlacing());
+}
+
 TEST_F(PlacementTest, AMovedBedTakesItsPlantAlongAndFreesItsCell) {
     Move("Bed1");
     AimAt(-3, -5);
@@ -210,6 +228,7 @@ TEST_F(PlacementTest, AMovedObjectKeepsItsNewTurnAndPlaceOnAnotherGridAfterARest
     Move("Fence1");
     AimAt(-3, 10.1f);
     Confirm();
+    EXPECT_EQ(EntityOf("Fence1").Get<GridReference>().Entity, EntityOf("MarketGrid"));
     Game.Restart();
 
     EXPECT_LT(glm::distance(Find("bench").Position(), Vec3(-5, 0, 12)), 0.001);
