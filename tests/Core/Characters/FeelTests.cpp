@@ -56,8 +56,8 @@ TEST_F(FeelTest, TheCameraGlidesAtEveryFrameRateAndWobblesGently) {
 TEST_F(FeelTest, APlayerWhoWalksIntoAFenceAtASlantSlidesAlongIt) {
     Game.Start();
     // The plot's own, and then the three pieces that stand on the garden grid.
-    for (const auto& [from, toward] : {std::pair(Vec3(-4, 0, 14.3f), Vec3(0.6f, 0, 0.8f)),
-                                       std::pair(Vec3(8.6f, 0, 0.2f), Vec3(-0.8f, 0, 0.6f))}) {
+    for (const auto& [from, toward] :
+         {std::pair(Vec3(-4, 0, 14.3f), Vec3(0.6f, 0, 0.8f)), std::pair(Vec3(8.6f, 0, 0.2f), Vec3(-0.8f, 0, 0.6f))}) {
         SetOff(from, toward);
         for (int frame = 0; frame < 90; ++frame) {
             const Vec3 before = Body().Position();

@@ -196,7 +196,10 @@ TEST_F(PlacementTest, AMovedBedTakesItsPlantAlongAndFreesItsCell) {
 TEST_F(PlacementTest, AMoveShowsWhetherItFitsAndLeavesNoTintBehind) {
     const auto& config = *Resolve<AssetProvider>().Settings().ObjectPlacementsConfig;
     const auto tint = [] {
-        return Find("Bed6/View").GetComponent<Render::MeshRenderer>()->GetPropertyBlock().GetColor(Render::PropertyId::BaseColor);
+        return Find("Bed6/View")
+            .GetComponent<Render::MeshRenderer>()
+            ->GetPropertyBlock()
+            .GetColor(Render::PropertyId::BaseColor);
     };
     for (const bool confirms : {false, true}) {
         Move("Bed6");
