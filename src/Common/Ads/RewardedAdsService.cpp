@@ -35,11 +35,11 @@ void RewardedAdsService::OnSDKInitialized() {
     _loader.Start();
 }
 
-void RewardedAdsService::ShowRewardedIfPossible(AdsData request) {
+void RewardedAdsService::ShowRewardedIfPossible(const AdsData& request) {
     _ads.DebugLog("ShowRewardedIfPossible");
     _analytics.TryShowRewardShow(request.Source, request.ItemId);
     if (_ads.GetAdsData()) return request.NotifyFailure();
-    if (!_loader.IsReady()) return ReactOnActivationFailed(std::move(request));
+    if (!_loader.IsReady()) return ReactOnActivationFailed(request);
 
     _ads.SetAdsData(request);
     _stage = Stage::Showing;
@@ -73,14 +73,14 @@ void RewardedAdsService::OnDisplayFailed(Services::AdError error) {
     // Once it has paid out there is nothing to fall back for.
     if (_stage == Stage::Rewarded) return DismissedRewardedVideo();
     if (_stage == Stage::Showing && _ads.GetAdsData()) {
-        AdsData request = _ads.GetAdsData()->Copy();
+        const AdsData request = _ads.GetAdsData()->Copy();
         OnAdsFailedToDisplay.Raise(request);
-        ReactOnActivationFailed(std::move(request));
+        ReactOnActivationFailed(request);
     }
     _loader.Load();
 }
 
-void RewardedAdsService::ReactOnActivationFailed(AdsData request) {
+void RewardedAdsService::ReactOnActivationFailed(const AdsData& request) {
     OnAdsActivationFailed.Raise(request);
     EndRequest();
     OnTryInterstitial.Raise(request);

@@ -14,7 +14,7 @@ public:
     RewardedAdsService(AdsService& ads, ICoroutineRunner& runner, ProxyAnalyticsService& analytics);
 
     /// While another request is in progress this one fails, and that one goes on.
-    void ShowRewardedIfPossible(AdsData request);
+    void ShowRewardedIfPossible(const AdsData& request);
     /// Grants the reward, once however often it is called. The request lasts until the ad is dismissed.
     void CompleteRewardedVideo();
     void DismissedRewardedVideo();
@@ -35,7 +35,8 @@ private:
 
     void OnSDKInitialized();
     void OnDisplayFailed(Services::AdError error);
-    void ReactOnActivationFailed(AdsData request);
+    /// It empties the slot, so give it a copy and never the request that is held there.
+    void ReactOnActivationFailed(const AdsData& request);
     void EndRequest();
 
     AdsService& _ads;

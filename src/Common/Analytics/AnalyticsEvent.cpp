@@ -4,6 +4,7 @@
 
 #include "Common/Analytics/TutorialAnalyticsService.h"
 #include "Common/Inventories/CurrencyConfig.h"
+#include "Common/Inventories/InventoryOperationsUtils.h"
 #include "Common/Inventories/InventorySettings.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/TimeManager.h"
@@ -43,9 +44,7 @@ AnalyticsEvent& AnalyticsEvent::AddSoft() {
 AnalyticsEvent& AnalyticsEvent::AddTutorialStepId() { return AddField("step id", _tutorial.SequenceId()); }
 
 double AnalyticsEvent::SavedCount(const ItemConfig& item) const {
-    const ItemCounts& counts = _gameState.State().InventoryState.ItemsByIds;
-    const auto found = counts.find(item.Id());
-    return found == counts.end() ? 0 : found->second;
+    return InventoryOperationsUtils::GetItemCount(_gameState.State().InventoryState.ItemsByIds, item.Id());
 }
 
 } // namespace Furrow

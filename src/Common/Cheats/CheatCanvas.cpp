@@ -30,14 +30,14 @@ void CheatCanvas::Awake() {
         _cheatUI->Show();
         Helper::SafeSetActive(_showButton.Get(), false);
     });
-    if (_cheatUI)
-        _subscriptions += _cheatUI->OnClose.Connect([this] { Helper::SafeSetActive(_showButton.Get(), true); });
+    _subscriptions += _cheatUI->OnClose.Connect([this] { Helper::SafeSetActive(_showButton.Get(), true); });
     Log::Info("Init CheatCanvas");
 }
 
 void CheatCanvas::Fields(FieldVisitor& field) {
     field("ShowButton", _showButton);
     field("CheatUI", _cheatUI);
+    field.Require(static_cast<bool>(_cheatUI), "CheatUI must be set");
 }
 
 } // namespace Furrow

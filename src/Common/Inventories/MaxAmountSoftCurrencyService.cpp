@@ -16,7 +16,7 @@ MaxAmountSoftCurrencyService::MaxAmountSoftCurrencyService(AssetProvider& assets
 
 void MaxAmountSoftCurrencyService::OnInventoryChanged(const std::string& id) {
     if (!_assets.Settings().InventorySettings->IsSoftCurrency(id)) return;
-    // Despite its name the statistic follows the count down too: offers use it to tell that the player is short.
+    // Despite its name the statistic is no record: it follows the count down too.
     _gameState.State().StatisticState.MaxAmountSoftCurrency = Math::ToInt(_inventory.GetItemCount(id));
 }
 

@@ -7,10 +7,11 @@ namespace Furrow {
 std::vector<ItemData> RewardUtils::SplitItems(const ItemData& item) {
     const double pieceValue = item.Config->MaxSplitItemValue();
     std::vector<ItemData> pieces;
-    for (double remaining = item.Count; remaining > 0; remaining = Math::Round(remaining - pieceValue)) {
+    double remaining = item.Count;
+    while (remaining > 0) {
         const bool isLast = remaining < pieceValue || pieces.size() + 1 == MaxPieces;
         pieces.push_back({item.Config, isLast ? remaining : pieceValue});
-        if (isLast) break;
+        remaining = isLast ? 0 : Math::Round(remaining - pieceValue);
     }
     return pieces;
 }

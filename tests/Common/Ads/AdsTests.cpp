@@ -1,10 +1,14 @@
 #include <deque>
 
 #include "Common/Ads/AdsService.h"
+#include "Common/Ads/DisableAdsService.h"
 #include "Common/Ads/InterstitialAdsService.h"
 #include "Common/Ads/RewardedAdsService.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Services/PauseService.h"
+#include "Common/TimeManager.h"
+#include "Core/Meta/TopUpShopService.h"
+#include "Core/Meta/TopUpShopWindowService.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/Services/LocalAdsSdk.h"
@@ -77,6 +81,9 @@ TEST_F(Ads, EveryWayAnAdCanGoEndsWithTheGameRunning) {
         Game.Wait(1);
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_FALSE(IsSlotTaken());
+        EXPECT_EQ(Rewarded().Ready, test.Rewarded.has_value()) << "One that was shown is loaded again";
+        EXPECT_EQ(Interstitial().Ready, test.Interstitial.has_value());
+        EXPECT_NEAR(Statistics().TotalTimeInGameInSeconds, 1.5, 0.05) << "Time in an ad counts as played";
         EXPECT_EQ(answers.Rewards, test.Rewards);
         EXPECT_EQ(answers.Failures, test.Failures);
         EXPECT_EQ(Statistics().RewardedAdsCounter, test.Rewards);
@@ -151,6 +158,42 @@ TEST_F(Ads, NoOrderOfNoticesDoublesARewardOrLeavesTheGamePaused) {
     }
     EXPECT_GT(rewards, 100);
     EXPECT_EQ(Statistics().RewardedAdsCounter, rewards);
+}
+
+TEST_F(Ads, TheTimesOfTheLastShowsAndTheMarkThatAdsAreOffAreSaved) {
+    StartWithAdsLoaded();
+    Rewarded().Ready = false;
+    Request();
+    Game.Wait(1.5);
+    int notices = 0;
+    const Subscription disabled = Resolve<DisableAdsService>().OnAdsDisabled.Connect([&] { ++notices; });
+    for (const bool off : {false, true}) Resolve<DisableAdsService>().SetDisableAds(off);
+    EXPECT_EQ(notices, 1);
+
+    Game.Restart(100);
+    EXPECT_TRUE(Resolve<DisableAdsService>().DisableAds());
+    const std::int64_t now = TimeManager::Timestamp();
+    EXPECT_EQ(AdsHelper::GetAdsDeltaLastTime(Statistics().LastRewardedShowTime, now), 100);
+    EXPECT_EQ(AdsHelper::GetAdsDeltaLastTime(Statistics().LastInterstitialShowTime, now), 100);
+    EXPECT_EQ(AdsHelper::GetAdsDeltaLastTime(1, now), 999);
+    EXPECT_EQ(AdsHelper::GetAdsDeltaLastTime(0, now), 0);
+}
+
+TEST_F(Ads, AnOfferCoolsDownOnlyOnceItsAdHasBeenWatched) {
+    StartWithAdsLoaded();
+    Rewarded().Ready = Interstitial().Ready = false;
+    Play("tap TopUp\ntap ad_coins/Buy\nwait 1.5");
+    Rewarded().Ready = true;
+    Rewarded().ShowOutcome = Outcome::ClosedEarly;
+    Play("tap ad_coins/Buy\nwait 1.5");
+    EXPECT_EQ(Count("coin"), 20);
+
+    Rewarded().ShowOutcome = Outcome::Watched;
+    Play("tap ad_coins/Buy\nwait 1.5\nexpect-visible RewardsWindow");
+    Resolve<TopUpShopService>().TryBuy(&Resolve<TopUpShopWindowService>().ItemInfos().front());
+    EXPECT_EQ(Reported("RV_tryshow").size(), 3u);
+    EXPECT_THAT(Reported("RewardShow"),
+                testing::ElementsAre(testing::EndsWith(R"("source":"TopUp","item id":"ad_coins"})")));
 }
 
 TEST_F(Ads, TheEditorsInterstitialIsAWindowThatCompletesWhenClosed) {

@@ -1,7 +1,11 @@
+#include "Common/Analytics/AnalyticsProviders.h"
+#include "Common/Analytics/AnalyticsSettings.h"
 #include "Common/Analytics/ProxyAnalyticsService.h"
 #include "Common/Inventories/InventorySettings.h"
 #include "Common/Inventories/Price.h"
 #include "Common/Save/GameStateProvider.h"
+#include "Engine/Services/LocalAnalyticsSdks.h"
+#include "Engine/Services/Platform.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"
 #include "Support/DeviceTest.h"
 
@@ -69,6 +73,42 @@ TEST_F(Analytics, TheFunnelReportsEachThresholdOnceAndOneAFrame) {
     Game.Restart();
     Game.Wait(1);
     EXPECT_EQ(Reported("Time funnel").size(), 10u);
+}
+
+TEST(AnalyticsProviders, OnlyThoseThatHaveStartedOnADeviceSendAnything) {
+    const Log::Capture logged;
+    const Services::Platform device{.IsEditor = false};
+    Services::ServiceJournal journal(device);
+    std::string calls;
+    const Subscription lines = journal.OnLine.Connect([&](const std::string& line) {
+        const std::size_t start = line.find("call") + std::strlen(R"(call":")");
+        calls += line.substr(start, line.find('"', start) - start) + ' ';
+    });
+    const auto callsWhen = [&](bool isEditor, bool facebookFails) {
+        Services::LocalAppMetricaSdk appMetrica(journal);
+        Services::LocalAmplitudeSdk amplitude(journal);
+        Services::LocalFacebookSdk facebook(journal);
+        facebook.FailInit = facebookFails;
+        AppMetricaAnalyticsProvider(appMetrica, "", isEditor).Send("Event", {}, 0);
+        AmplitudeAnalyticsProvider(amplitude, "", isEditor).Send("Event", {}, 0);
+        FacebookAnalyticsProvider(facebook, /*sendEvents=*/true, isEditor).Send("Event", {}, 0);
+        return std::exchange(calls, {});
+    };
+    const std::string firstTwo = "Activate ReportEvent SetLogging Init TrackPlayPeriods LogEvent ";
+    EXPECT_EQ(callsWhen(true, false), "");
+    EXPECT_EQ(callsWhen(false, false), firstTwo + "Init ActivateApp LogAppEvent ");
+    EXPECT_EQ(callsWhen(false, true), firstTwo + "Init ");
+    EXPECT_EQ(logged.Infos.back(), "Failed to Initialize the Facebook SDK");
+}
+
+TEST(AnalyticsProviders, TheLogGetsEventsOnlyWhileDebugging) {
+    const Log::Capture logged;
+    AnalyticsSettings settings;
+    for (const bool debugging : {false, true}) {
+        settings.IsAnalyticsDebugging = debugging;
+        LogAnalyticsProvider(settings).Send("Levelup", {{"lvl", 2.0}, {"soft", 7}}, 0);
+    }
+    EXPECT_THAT(logged.Infos, testing::ElementsAre("LogAnalytics: analytic event Levelup\nlvl : 2\nsoft : 7"));
 }
 
 } // namespace

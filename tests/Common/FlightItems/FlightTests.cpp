@@ -2,8 +2,10 @@
 #include "Common/FlightItems/FlightItem.h"
 #include "Common/FlightItems/FlightItemsFactory.h"
 #include "Common/FlightItems/FlightMovementData.h"
+#include "Core/Inventories/GameInventoryFactory.h"
 #include "Core/Loot/DroppedItem.h"
 #include "Core/Loot/DropsFactory.h"
+#include "Engine/Ecs/World.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Time.h"
 #include "Infrastructure/GameRun.h"
@@ -67,6 +69,35 @@ TEST_F(FlightTest, EveryKindLandsAfterAPauseAndWithoutItsTarget) {
     EXPECT_EQ(Visible("gem"), 3);
     EXPECT_FALSE(Inventory().Character().Has<WaitFlightItems>());
     for (const PackedEntity& flight : flights) EXPECT_FALSE(flight.IsValid());
+}
+
+TEST_F(FlightTest, OneFrameOfEachKindFollowsItsLaw) {
+    Node& target = Node::Create("Target");
+    Parabola.ScaleMaxDistance = 1;
+    // To the power of the frame rate, this leaves half of the way.
+    Relative.RelativeSpeedCurve = Animation::Curve::Constant(std::pow(0.5f, 1.0f / 60));
+    Vacuum.Speed = 60;
+    Vacuum.AngularSpeed = 90 * 60;
+    const Node& thrown = *EcsFactory::NodeOf(Send(Parabola, target));
+    const Node& eased = *EcsFactory::NodeOf(Send(Relative, target));
+    const Node& sucked = *EcsFactory::NodeOf(Send(Vacuum, target));
+    Game.Frame();
+    EXPECT_NEAR(thrown.LocalScale().x / eased.LocalScale().x, 0.2, 1e-4);
+    EXPECT_LT(glm::distance(eased.Position(), Vec3(2, 0, 0)), 0.01f);
+    EXPECT_LT(glm::distance(sucked.Position(), Vec3(0, 3, 0)), 0.01f);
+}
+
+TEST_F(FlightTest, AFlightToAReceiverThatHasGoneJustEnds) {
+    ItemCounts saved;
+    Ecs::World& world = Resolve<Ecs::World>();
+    const PackedEntity receiver = world.Pack(world.NewEntity());
+    GameInventoryFactory::RegisterGameInventory(receiver, saved);
+    const PackedEntity flight = Resolve<FlightItemsFactory>().Create(
+        {.ItemData = Item("gem", 1), .MovementData = &Parabola, .EndDummy = Node::Create("Target"), .To = receiver});
+    receiver.GetOrCreate<Destroy>();
+    Game.Wait(0.1);
+    EXPECT_FALSE(receiver.IsValid());
+    EXPECT_FALSE(flight.IsValid());
 }
 
 TEST_F(FlightTest, ADropWaitsAndIsThenCreditedOnceWhateverItsColliders) {

@@ -145,6 +145,15 @@ TEST_F(Purchases, RestoringRecordsAndDoesNotGrant) {
     EXPECT_EQ(Count("gem"), 0);
 }
 
+TEST_F(Purchases, InTheEditorTwoRequestsOpenOneWindowAndItsGrantIsSavedAtOnce) {
+    Game.Start();
+    Buy("gems");
+    Buy("gems");
+    Play("wait 0.3\ntap Ok\nwait 0.3\nexpect-hidden Ok");
+    EXPECT_EQ(StoredGems(), 5);
+    EXPECT_EQ(State().Payments, 4.5f);
+}
+
 TEST_F(Purchases, PricesInTheEditorAndAsNumbers) {
     Game.Start();
     const PurchaseConfig& gems = Config("gems");

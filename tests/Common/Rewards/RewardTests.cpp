@@ -33,6 +33,14 @@ TEST_F(RewardTest, AMultiplierRoundsCoinsToEvenAndLeavesTheRest) {
     EXPECT_EQ(Visible("gem"), 3);
 }
 
+TEST_F(RewardTest, AListOfItemsIsKnownByItsFirst) {
+    GiveItems reward;
+    reward.ItemDatas = {Item("gem", 3), Item("coin", 5)};
+    EXPECT_EQ(reward.ItemId(Resolve<Di::Container>()), "gem");
+    EXPECT_EQ(reward.Count(), 3);
+    EXPECT_EQ(reward.ToString(), R"(<sprite name="gem">3 <sprite name="coin">5 )");
+}
+
 TEST_F(RewardTest, TheFirstAlternativeThatHoldsIsGivenAndShown) {
     RewardList rewards;
     auto& reward = static_cast<GiveItemsByCondition&>(*rewards.emplace_back(std::make_unique<GiveItemsByCondition>()));

@@ -1,6 +1,10 @@
 #include "Common/Conditions/Conditions.h"
+#include "Common/Tutorials/TutorialCanvasBlackout.h"
 #include "Common/Tutorials/TutorialService.h"
+#include "Common/Tutorials/TutorialView.h"
+#include "Engine/Ui/Canvas.h"
 #include "Support/DeviceTest.h"
+#include "Support/ScreenTest.h"
 
 namespace Furrow {
 namespace {
@@ -98,6 +102,22 @@ TEST_F(TutorialEngine, ReportsAStartOnceForEachSavedGame) {
     }
     EXPECT_EQ(Reported("Tutor_Step taken").size(), 2u) << "This one, and the first of the opening tutorials";
     EXPECT_EQ(Reported("Tutor_Step completed").size(), 2u);
+}
+
+using TutorialHighlight = ScreenTest;
+
+TEST_F(TutorialHighlight, LiftsItsControlOverTheBlackout) {
+    Add(R"({"Components": {"InjectionInstaller": {}, "Canvas": {}, "TutorialView": {"Canvas": ".", "Highlights": ["Glow"]}},
+            "Children": [{"Name": "Glow"}]})");
+    for (const bool active : {true, false}) {
+        Resolve<TutorialCanvasBlackoutService>().SetActiveBlackout(active);
+        On<TutorialView>("Added").SetActiveTutorial(active);
+        Game.Frame();
+        EXPECT_EQ(Playtest::IsVisible("TutorialBlackout/Shade"), active);
+        EXPECT_EQ(Playtest::IsVisible("Added/Glow"), active);
+        EXPECT_EQ(On<Ui::Canvas>("Added").OverrideSorting(), active);
+        EXPECT_EQ(On<Ui::Canvas>("Added").SortingOrder(), 2);
+    }
 }
 
 } // namespace

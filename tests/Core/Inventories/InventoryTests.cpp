@@ -4,7 +4,10 @@
 #include "Common/Inventories/InventoryService.h"
 #include "Common/Inventories/Price.h"
 #include "Core/Inventories/GameInventory.h"
+#include "Core/Inventories/GameInventoryFactory.h"
+#include "Core/Inventories/GameInventoryRequestsService.h"
 #include "Core/Inventories/InventoryExtensions.h"
+#include "Engine/Ecs/World.h"
 #include "Support/EconomyTest.h"
 
 namespace Furrow {
@@ -80,6 +83,40 @@ TEST_F(InventoryTest, WhatAMultiplierRoundsOffGoesIntoTheNextGrant) {
             InventoryExtensions::CountWithMultiplier(Item("coin", 1), 1.25, Inventory().Character()).Count);
     }
     EXPECT_THAT(granted, testing::ElementsAre(1, 2, 1));
+}
+
+TEST_F(InventoryTest, WithdrawingFromAListRoundsAndDropsWhatIsUsedUp) {
+    std::vector<ItemData> items{Item("gem", 1), Item("coin", 5), Item("coin", 9)};
+    for (const ItemData& taken : {Item("coin", 2.5), Item("gem", 0.6), Item("apple", 1)}) {
+        InventoryExtensions::Withdraw(items, taken);
+    }
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].ToString(), "2 coin");
+    EXPECT_EQ(items[1].ToString(), "9 coin");
+}
+
+TEST_F(InventoryTest, AnEntityWritesToItsOwnersMapAndShowsACopyOfIt) {
+    ItemCounts saved{{"coin", 5}};
+    Ecs::World& world = Resolve<Ecs::World>();
+    const PackedEntity chest = world.Pack(world.NewEntity());
+    GameInventoryFactory::RegisterGameInventory(chest, saved);
+    Game.Frame();
+    EXPECT_TRUE(chest.Has<SaveGameInventoryChangedTag>() && chest.Has<TemporaryGameInventoryChangedTag>());
+
+    auto& requests = Resolve<GameInventoryRequestsService>();
+    const GameInventory& inventory = chest.Get<GameInventory>();
+    requests.AddSaveInventoryRequest(chest, Item("coin", 4));
+    requests.WithdrawSaveInventoryRequest(chest, Item("coin", 2));
+    Game.Frame();
+    EXPECT_EQ(saved.at("coin"), 7);
+    EXPECT_TRUE(inventory.HasSaveEnough(Item("coin", 7)));
+    EXPECT_FALSE(inventory.HasEnough(Item("coin", 7)));
+    EXPECT_TRUE(chest.Has<SaveGameInventoryChangedTag>());
+    EXPECT_TRUE(inventory.HasAnyTemporaryItems);
+
+    requests.WithdrawTemporaryInventoryRequest(chest, Item("coin", 4.5));
+    Game.Frame();
+    EXPECT_FALSE(inventory.HasAnyTemporaryItems) << "Half a coin is none";
 }
 
 TEST_F(InventoryTest, OddCountsInASaveStayThereAndHarmNothing) {

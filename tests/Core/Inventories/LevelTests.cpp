@@ -8,6 +8,7 @@
 #include "Core/Inventories/Levels/ProxyLevelService.h"
 #include "Core/Inventories/Notifications/InventoryNotificationsHudService.h"
 #include "Engine/Ui/Label.h"
+#include "Support/DeviceTest.h"
 #include "Support/EconomyTest.h"
 
 namespace Furrow {
@@ -100,6 +101,27 @@ TEST_F(LevelTest, NoticesAddUpWaitForARowAndFade) {
     EXPECT_FALSE(Playtest::SeesText("+2"));
     Game.Wait(4);
     EXPECT_FALSE(Playtest::SeesText("+7"));
+}
+
+TEST_F(LevelTest, TheExactExperienceIsEnoughAndItsWindowWaitsForAnOpenPopup) {
+    Player.Tap("TopUp");
+    Levels().GiveExp(static_cast<int>(Steps()[0].RequireExp) - 1, true, true);
+    Game.Frame();
+    EXPECT_EQ(Levels().GetCurrentLevel(), 0);
+    Levels().GiveExp(1, true, true);
+    Game.Wait(0.5);
+    EXPECT_EQ(Levels().GetCurrentLevel(), 1);
+    Play("expect-hidden NewLevelWindow\ntap Close\nwithin 1 expect-visible NewLevelWindow");
+}
+
+using LevelReports = DeviceTest;
+
+TEST_F(LevelReports, NameTheNewLevelAndTheCoinsFromBeforeItsReward) {
+    StartOnDevice();
+    auto& levels = Resolve<ProxyLevelService>();
+    levels.GiveExp(static_cast<int>(levels.LevelsConfig().LevelDatas[0].RequireExp), true, true);
+    Game.Frame();
+    EXPECT_THAT(Reported("Levelup"), testing::ElementsAre(testing::StartsWith(R"({"lvl":2,"soft":20,)")));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "Common/Save/EntitySaveStates.h"
+#include "Common/Views/ViewStagesData.h"
 #include "Core/Inventories/GameInventoryFactory.h"
 #include "Core/Inventories/Piles/InventoryRealStackView.h"
 #include "Core/Inventories/Piles/InventoryStackFactory.h"
 #include "Core/Inventories/Piles/Pile.h"
 #include "Support/EconomyTest.h"
+#include "Support/ScreenTest.h"
 
 namespace Furrow {
 
@@ -85,6 +87,27 @@ TEST_F(PileTest, AFullLayerStartsTheNext) {
     EXPECT_GT(rise.y, 0);
     EXPECT_EQ(Vec2(rise.x, rise.z), Vec2());
     EXPECT_EQ(pile.GetLocalPositionByIndex(8).y, 0);
+}
+
+TEST_F(PileTest, StagesFollowTheSumOfTheVisibleCounts) {
+    Node& few = Node::Create("Few");
+    Node& many = Node::Create("Many");
+    Resolve<InventoryStackFactory>().RegisterStack(
+        Owner, {.ActivateRuleType = ViewStageActivateRuleType::ByAbsoluteValue, .StageDatas = {{1, few}, {5, many}}});
+    After("gem", 3);
+    EXPECT_TRUE(few.ActiveSelf() && !many.ActiveSelf());
+    After("coin", 3);
+    EXPECT_TRUE(!few.ActiveSelf() && many.ActiveSelf());
+}
+
+using PileLayout = ScreenTest;
+
+TEST_F(PileLayout, EachLayerIsCentredAndTheLastSizeRepeats) {
+    Add(R"({"Components": {"Pile": {"GridSize": [[3, 2], [2, 1]], "Offset": [2, 4], "Height": 3,
+                                    "FillOrder": "RowsFromStart"}}})");
+    const std::pair<int, Vec3> slots[] = {{0, {-2, 0, -2}}, {5, {2, 0, 2}}, {6, {-1, 3, 0}}, {11, {1, 9, 0}}};
+    for (const auto& [index, place] : slots)
+        EXPECT_EQ(On<Pile>("Added").GetLocalPositionByIndex(index), place) << index;
 }
 
 } // namespace

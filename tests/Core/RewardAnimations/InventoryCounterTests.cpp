@@ -1,6 +1,8 @@
 #include "Core/RewardAnimations/InventoryCounter.h"
 
+#include "Common/Cameras/CameraProvider.h"
 #include "Common/FlightItems/Screen/UIFlightItem.h"
+#include "Common/FlightItems/Screen/UIFlightItemData.h"
 #include "Common/Inventories/InventoryService.h"
 #include "Common/Inventories/ItemConfig.h"
 #include "Core/Inventories/CharacterGameInventoryService.h"
@@ -8,6 +10,7 @@
 #include "Core/RewardAnimations/InventoryCountersHud.h"
 #include "Core/RewardAnimations/RewardAnimationFeature.h"
 #include "Engine/Ecs/World.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Support/ScreenTest.h"
@@ -107,6 +110,35 @@ TEST_F(InventoryCounterTest, ACounterIsNotHeldBackForAnItemWithNoFlyingIcon) {
     Game.Wait(0.5);
     EXPECT_EQ(Coins(), "20");
     EXPECT_FALSE(On<InventoryCounter>("CoinCounter").RewardAnimating());
+}
+
+TEST_F(InventoryCounterTest, IconsCanFlyFromTheWorldToAPointWithNoCounter) {
+    const Render::Camera& camera = Resolve<CameraProvider>().MainCamera();
+    const Vec3 ahead = camera.SceneNode().TransformPoint({0, 0, 5});
+    ProxyRewardAnimations::ShowGiveItemsWithoutInventoryCounter(
+        Item("coin", 1), {ahead}, {{800, 0, 0}, nullptr, PointSpaceType::Screen}, Resolve<Ecs::World>());
+    Game.Frame();
+    ASSERT_EQ(Icons().size(), 1u);
+    EXPECT_LT(glm::distance(Vec2(Icons()[0]->Position()), Vec2(844, 390) / 2.0f), 2);
+    EXPECT_FALSE(On<InventoryCounter>("CoinCounter").RewardAnimating());
+    Game.Wait(1.5);
+    EXPECT_TRUE(Icons().empty());
+}
+
+TEST_F(InventoryCounterTest, TheStraightMotionLandsOnceAndOnTime) {
+    Add(R"({"Components": {"Image": {}, "UIFlightItem": {"Icon": ".", "Text": "Text"}},
+            "Children": [{"Name": "Text", "Components": {"Label": {}}}]})");
+    const auto logic = LinearFlightItemsData().CreateLogic({Resolve<CameraProvider>().MainCamera(),
+                                                            {On<UIFlightItem>("Added")},
+                                                            {{100, 0, 0}, nullptr, PointSpaceType::Screen},
+                                                            {{500, 200, 0}, nullptr, PointSpaceType::Screen}});
+    int landings = 0;
+    logic->OnEnd = [&] { ++landings; };
+    logic->DoUpdate(0.125f);
+    EXPECT_LT(glm::distance(Find("Added").Position(), Vec3(200, 50, 0)), 0.01f);
+    EXPECT_FALSE(logic->IsEnd());
+    for (const float seconds : {0.375f, 1.0f}) logic->DoUpdate(seconds);
+    EXPECT_EQ(landings, 1);
 }
 
 } // namespace

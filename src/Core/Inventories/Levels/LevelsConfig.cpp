@@ -16,6 +16,7 @@ void ShowRewardData::Fields(FieldVisitor& field) {
     field("Count", Count);
     field("Sprite", Sprite);
     field("CellPrefab", CellPrefab);
+    field.Require(static_cast<bool>(CellPrefab), "CellPrefab must be set");
 }
 
 void LevelData::Fields(FieldVisitor& field) {
