@@ -45,6 +45,21 @@ TEST_F(InventoryCounterTest, TheNumberGlidesInWholeStepsToTheVisibleCount) {
     EXPECT_EQ(Coins(), "1020");
 }
 
+TEST_F(InventoryCounterTest, AFallHasItsOwnPaceAndANewValueGlidesOnFromTheNumberShown) {
+    Add(R"({"Components": {"Label": {}, "InventoryCounter": {"ItemCountText": ".", "TransitionTimeDecrease": 2}}})");
+    float value = 100;
+    On<InventoryCounter>("Added").SetGetRealValueFunc([&] { return value; });
+    const auto shownAfter = [&](double seconds) {
+        Game.Wait(seconds);
+        return std::stod(On<Ui::Label>("Added").Text());
+    };
+    EXPECT_EQ(shownAfter(0.1), 100);
+    value = 300;
+    EXPECT_NEAR(shownAfter(0.5), 200, 1);
+    value = 0;
+    EXPECT_NEAR(shownAfter(0.5), 150, 1);
+}
+
 TEST_F(InventoryCounterTest, ACountThatNoFloatHoldsComesToRest) {
     for (const double count : {1e300, std::nan("")}) {
         Resolve<CharacterGameInventoryService>().AddTemporaryInventoryRequest(Item("coin", count));
