@@ -18,9 +18,16 @@ furrow_sources(sources tools/models)
 add_executable(furrow-models ${sources})
 target_link_libraries(furrow-models PRIVATE FurrowHost)
 
+furrow_library(FurrowSafety FOLDERS tools/safety USES FurrowPlaytest)
 if(CMAKE_CXX_FLAGS_RELEASE MATCHES fuzzer-no-link)
-  add_executable(furrow-fuzz tools/fuzz/SaveFuzzer.cpp)
-  target_link_libraries(furrow-fuzz PRIVATE FurrowCommandLine FurrowPlaytest -fsanitize=fuzzer)
+  add_executable(furrow-rich-save tools/fuzz/PrintRichSave.cpp)
+  target_link_libraries(furrow-rich-save PRIVATE FurrowCommandLine FurrowSafety)
+  foreach(subject Content Farm RichText Save)
+    string(TOLOWER furrow-fuzz-${subject} fuzzer)
+    add_executable(${fuzzer} tools/fuzz/${subject}Fuzzer.cpp)
+    target_link_libraries(${fuzzer} PRIVATE FurrowCommandLine FurrowSafety -fsanitize=fuzzer)
+    target_precompile_headers(${fuzzer} REUSE_FROM FurrowPrecompiled)
+  endforeach()
 endif()
 
 # The programs look for the content beside themselves.

@@ -1,13 +1,12 @@
 #include "Host/Sqlite/SqliteStore.h"
 
-#include <csignal>
 #include <fstream>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "Engine/Base/Log.h"
 #include "Host/HostError.h"
+#include "Support/FileSizeLimit.h"
 #include "playtest/TemporaryFolder.h"
 
 namespace Furrow::Host {
@@ -30,24 +29,6 @@ protected:
 
     Playtest::TemporaryFolder Folder;
     Log::Capture Logged;
-};
-
-/// Makes the disk full for this process, which works for root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit limit{bytes, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _before{};
-    void (*_handler)(int);
 };
 
 TEST_F(SqliteStoreTest, KeepsExactlyWhatWasFlushed) {

@@ -1,41 +1,24 @@
-// Takes the fuzzer's bytes as the stored save. Whatever they are, the game must start on them, play, and save a
-// text that it can read again.
-#include <cstdint>
+// The save reader refuses a text or takes it, and what it has taken can be written and read again unchanged.
 #include <cstdlib>
 
-#include "App/CommandLine.h"
 #include "Common/Save/SaveReader.h"
-#include "Common/Save/SaveService.h"
-#include "playtest/Simulation.h"
-
-namespace Furrow {
-namespace {
-
-bool IsReadableSave(std::string_view text) {
-    try {
-        SaveReader::FromText(text);
-        return true;
-    } catch (const JsonError&) {
-        return false;
-    }
-}
-
-void PlayOnSave(const std::string& text) {
-    static const auto content = LoadGameContent(ReadContentFolder(ContentBesideProgram()));
-    const Log::Listener silence([](Log::Level, std::string_view) {});
-    Services::MemoryKeyValueStore store({{std::string(SaveService::GameStateSaveKey), text}});
-    Playtest::Simulation game(*content, store);
-    game.Start();
-    game.Quit();
-    if (store.WriteCount == 0 || !IsReadableSave(store.Get(SaveService::GameStateSaveKey).value())) std::abort();
-}
-
-} // namespace
-} // namespace Furrow
+#include "Common/Save/SaveWriter.h"
+#include "fuzz/JsonMutation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const std::string text(bytes, bytes + size);
-    // Every unreadable text starts the same new game, which is not worth the time.
-    if (Furrow::IsReadableSave(text)) Furrow::PlayOnSave(text);
+    using namespace Furrow;
+    GameState state;
+    try {
+        state = SaveReader::FromText(std::string(bytes, bytes + size));
+    } catch (const JsonError&) {
+        return 0;
+    }
+    const std::string written = SaveWriter::ToText(state);
+    if (SaveWriter::ToText(SaveReader::FromText(written)) != written) std::abort();
     return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* bytes, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+    return Furrow::Safety::MutateInPlace(bytes, size, maxSize, seed, 0.5f);
 }

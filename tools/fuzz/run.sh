@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Fuzzes the stored save with the sanitizer build, from saves that the game itself has just written. What it finds
-# is left in build/sanitize/. Arguments go to libFuzzer: -runs=-1 -seed=0 searches until it is stopped.
+# Runs one fuzzer of the sanitizer build, on the inputs that once found a fault and then on from sound ones. What it
+# finds is left in build/sanitize/. Options go to libFuzzer; with none it searches until it is stopped.
+#   tools/fuzz/run.sh content|farm|richtext|save [OPTION...]
 set -euo pipefail
-cd "$(dirname "$0")/../../build/sanitize"
+root=$(cd "$(dirname "$0")/../.." && pwd)
+subject=${1:?Name a fuzzer: content, farm, richtext or save}
+shift
+cd "$root/build/sanitize"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir "$work/corpus"
-for seed in 1 2 3; do
-    ./furrow-playtest --data-dir "$work/$seed" --seed $seed --cheats --allow-errors - <<<"monkey $((seed * 30))" 2>/dev/null
-    sqlite3 "$work/$seed/store.db" "SELECT value FROM kv WHERE key = 'game_state_save'" >"$work/corpus/$seed"
-done
-./furrow-fuzz -seed=1 -runs=10000 -timeout=30 -verbosity=0 -print_final_stats=1 "$@" "$work/corpus"
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+case $subject in
+content) find "$root/content" -name '*.json' -size -8k -exec cp --backup=numbered -t "$corpus" {} + ;;
+farm | save) ./furrow-rich-save >"$corpus/rich" ;;
+richtext) printf '<color=#FFC53D>12 <sprite name="coin"></color><br>é € 🥕 and so on' >"$corpus/sample" ;;
+esac
+[[ ! -d $root/tests/Safety/Findings/$subject ]] || cp "$root/tests/Safety/Findings/$subject"/* "$corpus"
+
+"./furrow-fuzz-$subject" -timeout=60 -max_len=65536 -reload=0 -verbosity=0 -print_final_stats=1 \
+    -artifact_prefix="$subject-" "$@" "$corpus"

@@ -30,7 +30,10 @@ void LoadSaveEntitiesService::Load() {
         const PrefabData* prefab = origin ? _assets.Settings().PrefabsConfig->GetPrefabData(origin->PrefabId) : nullptr;
         if (!prefab) continue;
         const auto* pose = state->TryGetState<SavePositionAndRotationState>();
-        if (pose && Math::IsFinite(pose->Position)) {
+        if (_registry.Find(guid).IsValid()) {
+            // The two would share their saved states, and the end of this one would take the other's along.
+            Log::Warning("The saved object {} ({}) has the GUID of one in the scene and is left out", guid, prefab->Id);
+        } else if (pose && Math::IsFinite(pose->Position)) {
             _entities.Create(*prefab, pose->Position, pose->Rotation, guid);
         } else {
             Log::Warning("The saved object {} ({}) has no pose and is left out", guid, prefab->Id);

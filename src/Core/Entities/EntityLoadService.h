@@ -27,14 +27,16 @@ private:
 /// Makes again the objects that were made during play. One that cannot be made stays in the save as it is.
 class LoadSaveEntitiesService {
 public:
-    LoadSaveEntitiesService(EntityFactory& entities, MapInfoProvider& map, AssetProvider& assets)
-        : _entities(entities), _map(map), _assets(assets) {}
+    LoadSaveEntitiesService(EntityFactory& entities, MapInfoProvider& map, AssetProvider& assets,
+                            const EntityRegistryService& registry)
+        : _entities(entities), _map(map), _assets(assets), _registry(registry) {}
     void Load();
 
 private:
     EntityFactory& _entities;
     MapInfoProvider& _map;
     AssetProvider& _assets;
+    const EntityRegistryService& _registry;
 };
 
 /// Brings the map's entities into being: the scene's own, what a new game starts with, and what the save adds.

@@ -7,14 +7,14 @@
 
 namespace Furrow {
 
-/// Finds entities by their GUID. An entry outlasts its entity.
+/// Finds living entities by their GUID.
 class EntityRegistryService {
 public:
     /// The first entity under a GUID stays.
     void AddEntity(const std::string& guid, PackedEntity entity) { _entitiesByIds.try_emplace(guid, entity); }
     void RemoveEntity(const std::string& guid) { _entitiesByIds.erase(guid); }
 
-    /// Empty for an unknown GUID; stale for an object that was destroyed.
+    /// Empty for an unknown GUID, and for an object that was destroyed.
     PackedEntity Find(const std::string& guid) const {
         const auto found = _entitiesByIds.find(guid);
         return found == _entitiesByIds.end() ? PackedEntity() : found->second;

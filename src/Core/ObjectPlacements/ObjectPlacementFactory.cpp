@@ -4,7 +4,6 @@
 #include "Common/Guid/GuidGenerator.h"
 #include "Common/Prefabs/PrefabsConfig.h"
 #include "Core/Entities/CoreFactory.h"
-#include "Core/Entities/EntityRegistryService.h"
 #include "Core/ObjectPlacements/Grids/Grid.h"
 #include "Core/ObjectPlacements/IPlaceableObjectConfig.h"
 #include "Core/ObjectPlacements/PlacementHologram.h"
@@ -41,9 +40,7 @@ PackedEntity ObjectPlacementFactory::CreateHologram(Prefab<PlacementHologramComp
 }
 
 void ObjectPlacementFactory::DestroyHologram(PackedEntity hologram) {
-    if (!hologram.IsValid()) return;
-    if (const auto* guid = hologram.Find<GuidHolder>()) _registry.RemoveEntity(guid->Id);
-    hologram.GetOrCreate<Destroy>();
+    if (hologram.IsValid()) hologram.GetOrCreate<Destroy>();
 }
 
 void ObjectPlacementFactory::ConnectObjectWithGrid(PackedEntity objectEntity, PackedEntity gridEntity) {

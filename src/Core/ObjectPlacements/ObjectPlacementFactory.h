@@ -10,7 +10,6 @@ namespace Furrow {
 
 class AssetProvider;
 class CoreFactory;
-class EntityRegistryService;
 class IPlaceableObjectConfig;
 class PlacementHologramComponent;
 struct GridObjectState;
@@ -19,8 +18,7 @@ struct PrefabData;
 /// Makes placed objects and their holograms.
 class ObjectPlacementFactory {
 public:
-    ObjectPlacementFactory(AssetProvider& assets, CoreFactory& factory, EntityRegistryService& registry)
-        : _assets(assets), _factory(factory), _registry(registry) {}
+    ObjectPlacementFactory(AssetProvider& assets, CoreFactory& factory) : _assets(assets), _factory(factory) {}
 
     // The object records its own footprint. Entering it in the grid's state is the caller's business.
     PackedEntity Create(const IPlaceableObjectConfig& config, const std::string& guidId, PackedEntity gridEntity,
@@ -43,7 +41,6 @@ private:
 
     AssetProvider& _assets;
     CoreFactory& _factory;
-    EntityRegistryService& _registry;
 };
 
 } // namespace Furrow

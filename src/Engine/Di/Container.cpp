@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Names.h"
+#include "Engine/Di/StartUpError.h"
 #include "Engine/Scene/Node.h"
 
 namespace Furrow::Di {
@@ -49,6 +50,8 @@ void Container::RunRole(Role role, void (Interface::*call)()) {
         const View view = views[index];
         try {
             (static_cast<Interface*>(view.Cast(InstanceOf(*view.Of)))->*call)();
+        } catch (const StartUpError&) {
+            throw;
         } catch (const std::exception& failure) {
             Log::Error("{}: {}", TypeName(view.Of->Type), failure.what());
         }

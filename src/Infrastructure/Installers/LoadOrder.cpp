@@ -16,7 +16,6 @@
 #include "Core/Harvests/Weeds/WeedsHolderLoader.h"
 #include "Core/ObjectPlacements/Grids/GridLoaders.h"
 #include "Core/ObjectPlacements/LoadMapGridObjectsService.h"
-#include "Engine/Base/Log.h"
 #include "Engine/Di/Container.h"
 
 namespace Furrow {
@@ -28,9 +27,7 @@ void CoreInitializer::Run(PackedEntity entity) {
 
 template <class Loader>
 void CoreEntityLoader::Run() {
-    Loader& loader = _container.Resolve<Loader>();
-    // One kind of object that fails to load must not cost the player the rest of the farm.
-    Log::Guard([&] { loader.Load(); });
+    _container.Resolve<Loader>().Load();
 }
 
 void CoreInitializer::Initialize(PackedEntity entity) {

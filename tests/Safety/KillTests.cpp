@@ -1,0 +1,170 @@
+#include <atomic>
+#include <thread>
+
+#include <linux/capability.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Common/Inventories/InventoryService.h"
+#include "Host/Sqlite/SqliteStore.h"
+#include "Safety/SafetyTest.h"
+#include "Support/FileSizeLimit.h"
+#include "playtest/TemporaryFolder.h"
+
+namespace Furrow::Safety {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The game on a store in a real folder. Its gems number its saves.
+struct GameOnDisk {
+    explicit GameOnDisk(const std::filesystem::path& folder) : Store(folder), Game(GameContent(), Store) {
+        Game.Start();
+    }
+
+    int SaveNumber() const { return Math::ToInt(Playtest::ItemCount(Game, "gem")); }
+
+    bool SaveNext() {
+        Game.Run().Resolve<InventoryService>().AddToItem("gem", 1);
+        return Game.Run().Resolve<SaveService>().SaveGameState();
+    }
+
+    Host::SqliteStore Store;
+    Playtest::Simulation Game;
+};
+
+class DiskTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Host::SqliteStore store(Folder.Path());
+        StoreSave(store, RichSave());
+    }
+
+    std::string SaveOnDisk() const { return StoredSave(Host::SqliteStore(Folder.Path())); }
+
+    void ExpectToPlayOnUnsaved() {
+        GameOnDisk run(Folder.Path());
+        EXPECT_EQ(Playtest::ItemCount(run.Game, "coin"), 20000);
+        EXPECT_FALSE(run.SaveNext());
+        EXPECT_THAT(std::exchange(Logged.Errors, {}), Contains(HasSubstr("Could not write")));
+        Playtest::Script("walk-to Bed1\nhold Interact 1\nwithin 5 expect-item carrot = 28").Run(run.Game, std::cout);
+    }
+
+    Playtest::TemporaryFolder Folder;
+    Log::Capture Logged;
+};
+
+/// Takes the right to write from a folder and its files, also for root, who gives up overriding that meanwhile.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
+        Permit(std::filesystem::perm_options::remove);
+        syscall(SYS_capget, &_header, _before.data());
+        auto lesser = _before;
+        lesser[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &_header, lesser.data());
+    }
+    ~ReadOnlyFolder() {
+        syscall(SYS_capset, &_header, _before.data());
+        Permit(std::filesystem::perm_options::add);
+    }
+
+private:
+    void Permit(std::filesystem::perm_options change) const {
+        constexpr auto Write = std::filesystem::perms::owner_write;
+        for (const auto& file : std::filesystem::directory_iterator(_folder)) permissions(file, Write, change);
+        permissions(_folder, Write, change);
+    }
+
+    std::filesystem::path _folder;
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _before{};
+};
+
+TEST_F(DiskTest, InAReadOnlyFolderTheFarmLoadsAndPlaysAndStaysWhole) {
+    {
+        const ReadOnlyFolder readOnly(Folder.Path());
+        ExpectToPlayOnUnsaved();
+    }
+    EXPECT_EQ(SaveOnDisk(), RichSave());
+}
+
+TEST_F(DiskTest, OnAFullDiskTheFarmLoadsAndPlaysAndStaysWhole) {
+    {
+        const FileSizeLimit full(0);
+        ExpectToPlayOnUnsaved();
+    }
+    EXPECT_EQ(SaveOnDisk(), RichSave());
+}
+
+TEST_F(DiskTest, ADiskThatFillsAtAnyPointOfASaveKeepsTheOneBefore) {
+    GameOnDisk run(Folder.Path());
+    int failures = 0;
+    for (rlim_t room = 0;; room += 3000, ++failures) {
+        const std::string before = StoredSave(run.Store);
+        if (const FileSizeLimit limit(room); run.SaveNext()) break;
+        // A copy is what a start after a crash would find, with any journal still to be rolled back.
+        const Playtest::TemporaryFolder copy;
+        std::filesystem::copy(Folder.Path(), copy.Path());
+        ASSERT_EQ(StoredSave(Host::SqliteStore(copy.Path())), before) << "with room for " << room;
+        ASSERT_LT(room, 1'000'000u) << "saving never recovered";
+    }
+    EXPECT_GT(failures, 10);
+}
+
+class LongKill : public DiskTest {
+protected:
+    ~LongKill() override { munmap(Completed, sizeof(*Completed)); }
+
+    [[noreturn]] void SaveUntilKilled() {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        Log::Guard([&] {
+            for (GameOnDisk run(Folder.Path()); run.SaveNext(); run.Game.Frame()) *Completed = run.SaveNumber();
+        });
+        _exit(1);
+    }
+
+    /// The number of the last save that the child has seen succeed, in memory that both share.
+    std::atomic<int>* Completed =
+        new (mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+            std::atomic<int>;
+};
+
+TEST_F(LongKill, EveryStartLoadsTheLastCompletedSaveOrANewerOne) {
+    RandomSource random(SeedNumber(1));
+    int midWrite = 0;
+    *Completed = GameOnDisk(Folder.Path()).SaveNumber();
+    for (int kills = 0; kills < 200; ++kills) {
+        const int before = *Completed;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveUntilKilled();
+
+        // One kill in four is not held back for the first save, so that some strike the start-up.
+        int status = 0;
+        while (kills % 4 != 0 && *Completed == before) {
+            ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the game ended by itself";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 30'000)));
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+        midWrite += exists(Folder.Path() / "store.db-journal");
+
+        const GameOnDisk next(Folder.Path());
+        ASSERT_THAT(next.SaveNumber() - *Completed, testing::AnyOf(0, 1)) << "after kill " << kills;
+        ASSERT_THAT(Logged.Errors, IsEmpty());
+        ASSERT_THAT(FindFaults(next.Game), IsEmpty());
+        *Completed = next.SaveNumber();
+    }
+    std::cout << midWrite << " of the kills struck in the middle of a write\n";
+}
+
+} // namespace
+} // namespace Furrow::Safety
