@@ -5,7 +5,7 @@
 
 #include "Core/Entities/EntityStateHolder.h"
 #include "Core/Harvests/BuildingShops/BuildingShopItemInfo.h"
-#include "Core/Harvests/BuildingShops/BuildingShopOfferObject.h"
+#include "Core/ObjectPlacements/BuildingShopOfferObject.h"
 #include "Engine/Di/Roles.h"
 #include "Engine/Ecs/Filter.h"
 

@@ -2,7 +2,7 @@
 
 #include "Common/Ecs/EntityRecords.h"
 #include "Core/Entities/EntityStateHolder.h"
-#include "Core/Harvests/BuildingShops/BuildingShopOfferObject.h"
+#include "Core/ObjectPlacements/BuildingShopOfferObject.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/System.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Common/Ecs/AEcsComponent.h"
-#include "Core/Harvests/BuildingShops/BuildingShopOfferObject.h"
+#include "Core/ObjectPlacements/BuildingShopOfferObject.h"
 #include "Core/ObjectPlacements/Grids/GridDirections.h"
 
 namespace Furrow {

@@ -3,9 +3,9 @@
 #include "Core/Buildings/DecorationConfig.h"
 #include "Core/Harvests/BuildingShops/BuildingShop.h"
 #include "Core/Harvests/BuildingShops/BuildingShopItemsPanel.h"
-#include "Core/Harvests/BuildingShops/BuildingShopOfferObject.h"
 #include "Core/Harvests/BuildingShops/BuildingShopWindow.h"
 #include "Core/Harvests/BuildingShops/OpenBuildingShopWindowButton.h"
+#include "Core/ObjectPlacements/BuildingShopOfferObject.h"
 #include "Engine/Content/TypeRegistry.h"
 
 namespace Furrow {

@@ -1,4 +1,4 @@
-#include "Core/Harvests/BuildingShops/BuildingShopOfferObject.h"
+#include "Core/ObjectPlacements/BuildingShopOfferObject.h"
 
 #include "Core/Buildings/DecorationConfig.h"
 #include "Core/Harvests/Bushes/BushConfig.h"
