@@ -52,6 +52,17 @@ TEST_F(OpeningTutorials, TheHarvestCountsProductsOfAnyKindOnceTheyHaveLanded) {
     EXPECT_EQ(Running(), "FirstProductSelling");
 }
 
+TEST_F(OpeningTutorials, TheHarvestEndsWithTheLastBedForAPlayerWhoStockedTheStandOnTheWay) {
+    RestartAfter(2);
+    for (const char* place : {"Bed1", "Stand1", "Bed2", "Bed3"}) {
+        EXPECT_EQ(Running(), "FirstHarvest") << place;
+        Player.WalkTo(place);
+        Player.Hold("Interact", 1);
+        Game.Wait(3);
+    }
+    EXPECT_EQ(Running(), "FirstProductSelling");
+}
+
 TEST_F(OpeningTutorials, SellingEndsWithTheStockingAndBuyingWaitsForANewLevelToBeSeen) {
     RestartAfter(3);
     Give("carrot", 6);
