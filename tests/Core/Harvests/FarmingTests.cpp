@@ -38,6 +38,7 @@ TEST_F(FarmingTest, ANewFarmIsSetUpOnlyOnce) {
     EXPECT_TRUE(IsFreeForPlanting(EntityOf("Bed1")));
     EXPECT_TRUE(PlantOn("Bed2").IsValid());
     EXPECT_EQ(WeedsOn("Bed6"), 3);
+    EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
 }
 
 TEST_F(FarmingTest, APlantGrowsThroughItsStagesAndTellsHowFarItIs) {
@@ -157,6 +158,20 @@ TEST_F(FarmingTest, APlantSavedAsDeadIsGoneAndOneWithImpossibleHealthIsWhole) {
 
     EXPECT_TRUE(IsFreeForPlanting(EntityOf("Bed1")));
     EXPECT_EQ(PlantOn("Bed2").Get<Health>().GetCurrentHealthPercent(), 1);
+}
+
+TEST_F(FarmingTest, ABushBeginsItsNextWholeCropInTheFrameThatItIsPickedBare) {
+    Game.Start();
+    Player.WalkTo("Bush1");
+    const PackedEntity bush = EntityOf("Bush1");
+    for (int crop = 1; crop <= 2; ++crop) {
+        bush.Get<GrowingObject>().State->CurrentGrowingTime = bush.Get<GrowingObject>().GrowthTime;
+        Game.Frame();
+        Hit(bush, 1000);
+        EXPECT_TRUE(bush.Has<GrowingTag>() && !IsDead(bush));
+        Game.Wait(3);
+        EXPECT_EQ(Count("blueberry"), crop * bush.Get<Bush>().Config->HarvestProducts[0].Count);
+    }
 }
 
 class ShortLivedBushTest : public FarmTest {

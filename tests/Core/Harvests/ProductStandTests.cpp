@@ -60,13 +60,21 @@ TEST_F(ProductStandTest, TakesWholeUnitsOfOneProductUpToItsCapacity) {
     EXPECT_EQ(Count("tomato"), 0);
 }
 
+TEST_F(ProductStandTest, SellsOneUnitInEachInterval) {
+    Give("carrot", 5);
+    Stock("carrot");
+    ASSERT_TRUE(Game.WaitUntil([&] { return Goods().GetSaveItemsCount("carrot") == 4; }, 10));
+    Game.Wait(2.5 * Stand().SellProductTime);
+    EXPECT_EQ(Goods().GetSaveItemsCount("carrot"), 2);
+}
+
 TEST_F(ProductStandTest, SaysWhyItTakesNoMore) {
     // Or a sale would make room.
     Stand().SellProductTime = 1000;
     Give("carrot", Stand().ProductsCapacity);
     Give("tomato", 1);
     Stock("carrot");
-    Play("walk-to Stand1\nwithin 1 expect-text \"No products\"");
+    Play("walk-to Stand1\nwithin 1 expect-text \"No products\"\nexpect-hidden PickItem");
     Give("carrot", 1);
     Play("within 1 expect-text \"Stand full\"");
 }

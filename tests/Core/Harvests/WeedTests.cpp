@@ -33,6 +33,10 @@ TEST_F(WeedTest, ABedsChanceComesFromItsWorstOpenSide) {
     PullWeed("Bed6");
     EXPECT_EQ(chanceOf("Bed5"), Settings().NearAnyWeedsProbability);
     EXPECT_EQ(chanceOf("Bed4"), Settings().NearEmptyCellProbability);
+    for (const Vec2Int& emptyCell : {Vec2Int(7, 4), Vec2Int(6, 3)}) {
+        EntityOf("GardenGrid").Get<Grid>().Zone->ToggleHole(emptyCell);
+    }
+    EXPECT_EQ(chanceOf("Bed4"), Settings().DefaultProbability);
 
     for (const GridDirection side : GridDirections::GridDirectionArray) {
         const GridEdge edge =

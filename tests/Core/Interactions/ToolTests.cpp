@@ -4,6 +4,8 @@
 #include "Core/Damages/Health.h"
 #include "Core/Demolitions/Demolition.h"
 #include "Core/Harvests/MiningObjects/MiningObject.h"
+#include "Core/Harvests/Plants/Plant.h"
+#include "Core/Harvests/Plants/PlantConfig.h"
 #include "Core/Harvests/ProductStands/ProductConfig.h"
 #include "Core/Harvests/ProductStands/ProductsFactory.h"
 #include "Core/Interactions/Carrying/CarryService.h"
@@ -79,6 +81,11 @@ TEST_F(Tools, OnlyTheRightToolDoesDamageAlsoUnaimed) {
         Game.Wait(1);
     }
     EXPECT_TRUE(!carrots.IsValid() || carrots.Get<Health>().GetCurrentHealthPercent() < 1);
+
+    const PackedEntity seedlings = Sow("Bed4", "carrot_seed");
+    Service().EquipAndUseMiningTool(Farmer(), seedlings.Get<MiningObject>().ToolType, seedlings);
+    Game.Wait(1);
+    EXPECT_TRUE(seedlings.IsValid() && seedlings.Get<Health>().GetCurrentHealthPercent() == 1);
 }
 
 TEST_F(Tools, PlantingShowsTheSeedSpendsOneAndSaysWhenTheyRunOut) {
@@ -96,6 +103,7 @@ TEST_F(Tools, PlantingShowsTheSeedSpendsOneAndSaysWhenTheyRunOut) {
             within 0.6 expect-hidden SeedingTool
             restart 0)");
     for (const char* bed : {"Bed4", "Bed5"}) EXPECT_TRUE(PlantOn(bed).IsValid()) << bed;
+    EXPECT_EQ(Count("exp"), 2 * PlantOn("Bed4").Get<Plant>().Config->PlantingExp);
 }
 
 TEST_F(Tools, ClearingTakesALongHold) {

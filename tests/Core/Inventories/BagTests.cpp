@@ -1,7 +1,9 @@
 #include "Common/UI/UIMainService.h"
 #include "Core/Harvests/SeedShops/SeedShopWindowService.h"
 #include "Core/Inventories/Bag/InventoryBagCells.h"
+#include "Core/Inventories/Bag/InventoryBagOpener.h"
 #include "Core/Inventories/Bag/InventoryBagWindow.h"
+#include "Core/Inventories/Bag/InventoryBagWindowService.h"
 #include "Support/EconomyTest.h"
 
 namespace Furrow {
@@ -53,6 +55,16 @@ TEST_F(BagTest, AtAStandItPicksWhatIsStocked) {
         expect-item carrot = 0
         expect-item tulip = 2
     )");
+}
+
+TEST_F(BagTest, AnOpenBagTurnsToTheNewTarget) {
+    for (const char* id : {"wheat_seed", "carrot"}) Give(id, 1);
+    Play("walk-to Bed4\ntap PickItem");
+    for (const char* target : {"Stand1", "Bed5"}) {
+        const auto& opener = EntityOf(target).Get<InventoryBagOpener>();
+        Resolve<InventoryBagWindowService>().ShowWindow(opener.Context, opener.TabType);
+        EXPECT_EQ(Cells(), opener.TabType == InventoryBagTabType::Seeds ? "carrot_seed* " : "carrot* ");
+    }
 }
 
 TEST_F(BagTest, FromTheHudItStaysOpenUntilAPopupOrPlacementComes) {

@@ -118,6 +118,17 @@ TEST_F(FarmGridTest, EveryObjectOfTheSceneIsRecordedWhereItStands) {
     }
 }
 
+TEST_F(FarmGridTest, ADestroyedFenceFreesItsOwnEdgeOnly) {
+    Game.Start();
+    const auto& edges = EntityOf("GardenGrid").Get<Grid>().State->OccupiedEdges;
+    const std::size_t before = edges.size();
+    const int edge = *EntityOf("Fence3").Get<GridObject>().State->EdgeHash;
+    for (const char* name : {"Fence3", "Path1"}) EntityOf(name).GetOrCreate<Destroy>();
+    Game.Frame();
+    EXPECT_EQ(edges.size(), before - 1);
+    EXPECT_EQ(edges.count(edge), 0u);
+}
+
 TEST_F(FarmGridTest, ASaveThatNamesMissingObjectsAndCellsOffTheGridLoads) {
     Game.Start();
     const std::vector<Vec2Int> farAway{{std::numeric_limits<int>::max(), -40}};
