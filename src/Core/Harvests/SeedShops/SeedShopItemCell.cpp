@@ -15,7 +15,7 @@ namespace Furrow {
 
 void SeedShopItemCell::Init(BuyHandler onBuy) {
     _clicks += Helper::SafeOnClickAddListener(_buySingleButton, [this, onBuy] { onBuy(*_info->Config, 1); });
-    _clicks += Helper::SafeOnClickAddListener(_buyMultipleButton, [this, onBuy] {
+    _clicks += Helper::SafeOnClickAddListener(_buyMultipleButton, [this, onBuy = std::move(onBuy)] {
         if (_info->MaxPurchasedCount >= BatchCount()) onBuy(*_info->Config, BatchCount());
     });
 }

@@ -10,7 +10,8 @@
 namespace Furrow {
 
 void InventoryBagItemCell::Init(std::function<void(const IInventoryBagItem&)> onClick) {
-    _click = Helper::SafeOnClickAddListener(_button, [this, onClick] { onClick(*_itemInfo->Data); });
+    _click =
+        Helper::SafeOnClickAddListener(_button, [this, onClick = std::move(onClick)] { onClick(*_itemInfo->Data); });
 }
 
 void InventoryBagItemCell::SetItemInfo(const InventoryBagItemInfo& info) {
@@ -40,7 +41,7 @@ void InventoryBagTabCell::Init(InventoryBagTabType tabType, std::function<void(I
     _tabType = tabType;
     SceneNode().SetName(EnumName(tabType));
     _headerText->SetText(EnumName(tabType));
-    _click = Helper::SafeOnClickAddListener(_button, [tabType, onClick] { onClick(tabType); });
+    _click = Helper::SafeOnClickAddListener(_button, [tabType, onClick = std::move(onClick)] { onClick(tabType); });
 }
 
 void InventoryBagTabCell::SetSelected(bool selected) { Helper::SafeSetActive(_selectionView.Get(), selected); }

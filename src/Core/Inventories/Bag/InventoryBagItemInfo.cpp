@@ -23,6 +23,7 @@ std::vector<const InventoryBagItemInfo*> SortBagItems(const std::vector<Inventor
                           std::string_view(info->Data->Title()));
     };
     std::vector<const InventoryBagItemInfo*> sorted;
+    sorted.reserve(infos.size());
     for (const InventoryBagItemInfo& info : infos) sorted.push_back(&info);
     std::stable_sort(sorted.begin(), sorted.end(), [&](const auto* a, const auto* b) { return rank(a) < rank(b); });
     return sorted;

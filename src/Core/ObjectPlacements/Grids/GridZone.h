@@ -9,6 +9,8 @@
 
 namespace Furrow {
 
+// NOLINTBEGIN(readability-identifier-naming)
+
 /// How an authoring tool would paint a grid. The game does not read it.
 struct GridZoneDisplaySettings {
     bool overlayAlwaysOnTop = true;
@@ -60,5 +62,7 @@ public:
     void InitEcs(Ecs::World& world, Ecs::Entity entity) override;
     void Fields(FieldVisitor& field) override;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 } // namespace Furrow
