@@ -44,7 +44,7 @@ void AutoSaveController::OnPauseChanged(bool paused) {
 
 void AutoSaveController::OnSceneLoaded() {
     TryAutoSave(false);
-    if (_saveService) _saveService->ForgetTimeInBackground();
+    if (_saveService) _saveService->StampForSceneLoad();
 }
 
 } // namespace Furrow

@@ -28,7 +28,10 @@ void SaveService::SetInBackground(bool inBackground) {
     _inBackgroundSince = inBackground ? std::optional(TimeManager::Timestamp()) : std::nullopt;
 }
 
-void SaveService::ForgetTimeInBackground() { _millisecondsInBackground = 0; }
+void SaveService::StampForSceneLoad() {
+    if (GameState& state = _gameState.State(); state.LastSaveTimestamp != 0) Stamp(state);
+    _millisecondsInBackground = 0;
+}
 
 std::int64_t SaveService::MillisecondsInBackground() const {
     if (!_inBackgroundSince) return _millisecondsInBackground;

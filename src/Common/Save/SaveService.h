@@ -35,8 +35,9 @@ public:
     /// Nothing grows while the app is paused in the background, so saves hold their stamp back by that time, and the
     /// next load grants it as time away.
     void SetInBackground(bool inBackground);
-    /// For when a load has granted it.
-    void ForgetTimeInBackground();
+    /// A scene is about to grant the time since the stamp. That must be the time in the background alone, also when no
+    /// save has been made since the last scene granted its own.
+    void StampForSceneLoad();
 
     /// All that the state held is now durable.
     Signal<> OnGameStateSaved;

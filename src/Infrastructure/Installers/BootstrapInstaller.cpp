@@ -50,12 +50,12 @@ void BootstrapInstaller::InstallBindings(Di::Container& container) {
     container.Bind<RewardService>();
     container.BindAs<IRewardService, ProjectRewardService>();
     container.Bind<RewardViewService>();
+    container.Bind<ConditionService>();
+    container.BindAs<IConditionService, ProjectConditionService>();
     container.Bind<AudioService>().WithInterfaces();
     container.Bind<SoundsFactory>().WithInterfaces();
     container.Bind<SoundsParentProvider>();
     container.Bind<ProjectServicesProvider>();
-    container.Bind<ConditionService>();
-    container.BindAs<IConditionService, ProjectConditionService>();
 }
 
 void BootstrapInstaller::BindSaveServices(Di::Container& container) {

@@ -194,14 +194,22 @@ void CoreGameInstaller::BindInventoryServices(Di::Container& container) {
     container.Bind<GameInventoryRequestsService>();
     container.Bind<CharacterGameInventoryService>();
     container.Bind<InventoryStackFactory>();
+    BingInventoryBagServices(container);
+    BindLevelServices(container);
+    container.Bind<InventoryNotificationsHudService>().WithInterfaces();
+}
+
+void CoreGameInstaller::BingInventoryBagServices(Di::Container& container) {
     container.Bind<UseInventoryBagItemService>();
     container.Bind<InventoryBagWindowService>().WithInterfaces();
     container.Bind<OpenInventoryBagWindowButtonService>().WithInterfaces();
+}
+
+void CoreGameInstaller::BindLevelServices(Di::Container& container) {
     container.Bind<ProxyLevelService>();
     container.Bind<LevelService>().WithInterfaces();
     container.Bind<LevelHudService>().WithInterfaces();
     container.Bind<NewLevelWindowService>().WithInterfaces();
-    container.Bind<InventoryNotificationsHudService>().WithInterfaces();
 }
 
 void CoreGameInstaller::BindCharacterServices(Di::Container& container) {

@@ -23,6 +23,8 @@ private:
     static void BindEntitiesServices(Di::Container& container);
     static void BindMapServices(Di::Container& container);
     static void BindInventoryServices(Di::Container& container);
+    static void BingInventoryBagServices(Di::Container& container);
+    static void BindLevelServices(Di::Container& container);
     static void BindCharacterServices(Di::Container& container);
     static void BindAIServices(Di::Container& container);
     static void BindInteractionsServices(Di::Container& container);

@@ -98,6 +98,33 @@ TEST(SaveFormat, EveryObjectRecordComesBackByteForByte) {
     }
 }
 
+// A round trip alone would not notice two keys that had swapped their members.
+TEST(SaveFormat, EachKeyBelongsToTheMemberOfItsName) {
+    GameState state = SaveReader::FromText(
+        R"({"GeneralState":{"MusicOff":true,"AdsDisabled":true},"StatisticState":{"FirstLaunchTimestamp":1,)"
+        R"("RewardedAdsCounter":2,"RewardedFailedToDisplayAdsCounter":3,"LastRewardedShowTime":4,)"
+        R"("InterstitialAdsCounter":5,"LastInterstitialShowTime":6,"MaxAmountSoftCurrency":7}})");
+    const auto& [version, audioOff, musicOff, soundsOff, adsDisabled, day] = state.GeneralState;
+    EXPECT_EQ(std::tuple(audioOff, musicOff, soundsOff, adsDisabled), std::tuple(false, true, false, true));
+    const StatisticState& counts = state.StatisticState;
+    EXPECT_EQ(std::tuple(counts.FirstLaunchTimestamp, counts.RewardedAdsCounter,
+                         counts.RewardedFailedToDisplayAdsCounter, counts.LastRewardedShowTime,
+                         counts.InterstitialAdsCounter, counts.LastInterstitialShowTime, counts.MaxAmountSoftCurrency),
+              std::tuple(1, 2, 3, 4, 5, 6, 7));
+
+    ProductStandState stand;
+    stand.InputItemsByIds["carrot"] = 2;
+    EXPECT_EQ(SaveWriter::ToText(stand), R"({"ProductId":null,"InputItemsByIds":{"carrot":2.0},"OutputItemsByIds":{}})");
+}
+
+TEST(SaveFormat, ARotationCarriesItsEulerAnglesInDegrees) {
+    const Json written = Json::Parse(SaveWriter::ToText(Math::FromEuler({10, -90, 30})));
+    const Json& angles = *written.Find("eulerAngles");
+    for (const auto& [axis, degrees] : {std::pair("x", 10), {"y", 270}, {"z", 30}}) {
+        EXPECT_NEAR(angles.Find(axis)->AsNumber(), degrees, 0.01) << axis;
+    }
+}
+
 TEST(SaveFormat, NumberForms) {
     const std::pair<float, const char*> floats[] = {
         {300, "300.0"},           {0.1f, "0.1"},   {1.0f / 3, "0.333333343"},   {1.5e-5f, "1.5E-05"},

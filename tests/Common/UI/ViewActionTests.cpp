@@ -50,6 +50,32 @@ TEST_F(ViewActionTest, GroupsPlayTheirTweensTogetherOrInTurn) {
     }
 }
 
+TEST_F(ViewActionTest, ObjectsAreHiddenShownMovedAndTurnedTheShortWay) {
+    AddButton(R"({"Type": "HideObject", "SceneNode": "Target"})");
+    Click();
+    EXPECT_FALSE(Target().ActiveSelf());
+    AddButton(R"({"Type": "ShowObject", "SceneNode": "Target"})");
+    Target().SetActive(false);
+    Click();
+    EXPECT_TRUE(Target().ActiveSelf());
+
+    const std::string steady = R"("Transform": "Target", "Duration": 1, "Parameters": [{"Type": "SetEasy"}])";
+    AddButton(R"({"Type": "PlayTween", "TweenData": {"Type": "Group", "Parameters": [{"Type": "UnscaleTime"}],
+                  "TweenDatas": [{"Type": "MoveLocal", "To": [0, 0, 8], )" +
+              steady + R"(}, {"Type": "RotateLocal", "To": [0, 0, 300], )" + steady + "}]}}");
+    auto& glider = Node::Create("Glider").AddComponent<MoveObject>();
+    glider.Time = 0.25f;
+    glider.IsIgnoreTimeScale = true;
+    Resolve<PauseService>().StartPause("test");
+    Click();
+    glider.Move({9, 9, 9});
+    glider.Move({1, 2, 3});
+    Game.Wait(0.5);
+    EXPECT_NEAR(Target().LocalPosition().z, 4, 0.2);
+    EXPECT_NEAR(Math::ToEuler(Target().LocalRotation()).z, 330, 2);
+    EXPECT_EQ(glider.SceneNode().Position(), Vec3(1, 2, 3));
+}
+
 TEST_F(ViewActionTest, APulseRestartsFromRestAndSnapsBackUnlessItLoops) {
     for (const bool loops : {false, true}) {
         AddButton(R"({"Type": "ScaleUp", "SceneNode": "Target", "IsCustom": true, "CustomData": {"To": 2, "Time": 1,

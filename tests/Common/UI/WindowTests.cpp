@@ -9,6 +9,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Queries.h"
+#include "Engine/Ui/ScrollView.h"
 #include "Support/ScreenTest.h"
 
 namespace Furrow {
@@ -107,6 +108,26 @@ TEST_F(WindowFrameworkTest, AHideTakesOverFromAShowAndTakesNoMoreClicks) {
     Game.Wait(0.6);
     EXPECT_FALSE(window);
     EXPECT_THAT(ProbeWindow::Calls, ElementsAre("started", "change", "hidden", "change"));
+}
+
+TEST_F(WindowFrameworkTest, AListIsHeldAtItsTopForAsLongAsTheShowLasts) {
+    struct ListWindow final : UIComponent {
+        bool IsPopup() const override { return true; }
+    };
+    Types.Add("ListWindow", &ContentObject::MakeAny<ListWindow>);
+    auto& window = *Add(R"({"Components": {"ListWindow": {"ScrollRect": "List"}}, "Children": [
+        {"Name": "List", "Components": {"RectTransform": {"Size": 100}, "ScrollView": {"Content": "Rows"}},
+         "Children": [{"Name": "Rows", "Components": {"RectTransform": {"Anchor": "Top", "Size": [100, 400]}}}]}]})")
+                        .GetComponent<ListWindow>();
+    auto& list = On<Ui::ScrollView>("Added/List");
+    window.SetMain(Windows().UIMain());
+    window.Show();
+    for (const float expected : {1.0f, 0.25f}) {
+        Game.Wait(0.3);
+        list.SetVerticalNormalizedPosition(0.25f);
+        Game.Frame();
+        EXPECT_NEAR(list.VerticalNormalizedPosition(), expected, 0.01);
+    }
 }
 
 TEST_F(WindowFrameworkTest, TooltipsRiseAndEachGoesInItsOwnTime) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Common/Maps/MapService.h"
 #include "Core/Harvests/GrowingObjects/GrowingObject.h"
 #include "Core/Harvests/ProductStands/ProductConfig.h"
 #include "Core/Harvests/ProductStands/ProductStand.h"
@@ -38,6 +39,17 @@ TEST_F(TimeAwayTest, IsGrantedOnceAndNeverTakenBack) {
     EXPECT_NEAR(Grown(), 55, 1);
     Game.Restart();
     EXPECT_NEAR(Grown(), 55, 1);
+}
+
+TEST_F(TimeAwayTest, IsNotGrantedAgainByASceneChangeBeforeTheNextSave) {
+    Sow("Bed4", "tomato_seed");
+    Game.Restart(30);
+    Game.Background(10);
+    Resolve<MapService>().LoadNewScene("Farm", true);
+    Game.Wait(1);
+    EXPECT_NEAR(Grown(), 41, 1);
+    Game.Restart();
+    EXPECT_NEAR(Grown(), 41, 1);
 }
 
 TEST_F(TimeAwayTest, SellsWholeUnitsOnly) {
