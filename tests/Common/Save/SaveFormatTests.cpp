@@ -133,7 +133,7 @@ TEST(SaveFormat, NumberForms) {
     };
     for (const auto& [value, text] : floats) EXPECT_EQ(SaveWriter::ToText(value), text);
     const std::pair<double, const char*> doubles[] = {
-        {1e14, "100000000000000.0"}, {1e15, "1E+15"}, {0.1 + 0.2, "0.30000000000000004"}, {-1e300, "-1E+300"}};
+        {1e14, "100000000000000.0"}, {1e15, "1E+15"}, {0.1 + 0.7, "0.79999999999999993"}, {-1e300, "-1E+300"}};
     for (const auto& [value, text] : doubles) EXPECT_EQ(SaveWriter::ToText(value), text);
 }
 

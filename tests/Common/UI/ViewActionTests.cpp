@@ -147,6 +147,17 @@ public:
     Furrow::AudioButton* AudioButton() const override { return SceneNode().GetComponent<Furrow::AudioButton>(); }
 };
 
+TEST_F(ViewActionTest, AClickIsSilencedBySoundsOffAndNotByMusicOff) {
+    GeneralState& general = Resolve<GameStateProvider>().State().GeneralState;
+    for (const bool soundsOff : {false, true}) {
+        general.SoundsOff = soundsOff;
+        general.MusicOff = !soundsOff;
+        Game.Wait(1);
+        Player.Tap("Jump");
+        EXPECT_EQ(Heard().empty(), soundsOff);
+    }
+}
+
 TEST_F(ViewActionTest, TheMuteButtonSilencesTheGameAlsoAfterARestart) {
     Player.Tap("Jump");
     EXPECT_THAT(Heard(), ElementsAre("click"));

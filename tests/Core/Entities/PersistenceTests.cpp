@@ -57,6 +57,17 @@ TEST_F(Persistence, AnObjectThatCannotBeMadeStaysInTheSave) {
     }
 }
 
+TEST_F(Persistence, AnObjectOfTheSceneKeepsItsEntryAndNotesItsEnd) {
+    const PackedEntity barn = Spawn();
+    barn.GetOrCreate<GuidHolder>().Id = "barn";
+    barn.GetOrCreate<EntityStateHolder>().EntityState = Saved().ShareState("barn");
+    barn.GetOrCreate<Destroy>();
+    Game.Frame();
+    Game.Restart();
+    ASSERT_NE(Saved().TryGetState("barn"), nullptr);
+    EXPECT_TRUE(Saved().TryGetState("barn")->HasState<DestroyState>());
+}
+
 TEST_F(Persistence, ASavedLifeTimeRunsOnInItsRecord) {
     const auto giveLifeTime = [](EntityState& state, PackedEntity entity) {
         entity.GetOrCreate<LifeTimeStateHolder>();
@@ -65,6 +76,7 @@ TEST_F(Persistence, ASavedLifeTimeRunsOnInItsRecord) {
     Resolve<CoreFactory>().CreateAndInit(Lamp(), {14, 0, -12}, {}, "brief", giveLifeTime);
     Game.Wait(1);
     EXPECT_NEAR(Saved().TryGetState("brief")->TryGetState<LifeTimeState>()->TimeLeft, 2, 0.02);
+    EXPECT_EQ(Saved().TryGetState("brief")->TryGetState<LifeTimeState>()->TimeLeft, Object("brief").Get<LifeTime>().Value);
     Game.Wait(2.1);
     EXPECT_EQ(Saved().TryGetState("brief"), nullptr);
 }
