@@ -83,7 +83,8 @@ TEST_F(EntityToolkit, OnlyAnotherCollectorInATriggerIsRecorded) {
             seen.push_back(contact.TriggerMode);
         }
     });
-    for (const PackedEntity mover : {ball, stray}) NodeOf(mover).GetComponent<Physics::Rigidbody>()->SetVelocity({4, 0, 0});
+    for (const PackedEntity mover : {ball, stray})
+        NodeOf(mover).GetComponent<Physics::Rigidbody>()->SetVelocity({4, 0, 0});
     Game.Wait(2);
     EXPECT_THAT(seen, ElementsAre(PhysicTriggerData::Mode::Enter, PhysicTriggerData::Mode::Exit));
 

@@ -114,7 +114,8 @@ TEST(SaveFormat, EachKeyBelongsToTheMemberOfItsName) {
 
     ProductStandState stand;
     stand.InputItemsByIds["carrot"] = 2;
-    EXPECT_EQ(SaveWriter::ToText(stand), R"({"ProductId":null,"InputItemsByIds":{"carrot":2.0},"OutputItemsByIds":{}})");
+    EXPECT_EQ(SaveWriter::ToText(stand),
+              R"({"ProductId":null,"InputItemsByIds":{"carrot":2.0},"OutputItemsByIds":{}})");
 }
 
 TEST(SaveFormat, ARotationCarriesItsEulerAnglesInDegrees) {

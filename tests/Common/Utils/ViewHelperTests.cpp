@@ -6,9 +6,9 @@
 #include "Common/Utils/ViewHelper.h"
 #include "Common/Views/StatusViews.h"
 #include "Engine/Content/Fields.h"
+#include "Engine/Content/Layers.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Model.h"
-#include "Engine/Content/Layers.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
@@ -46,14 +46,16 @@ TEST_F(ViewHelpers, PlaceWorldPointsOnTheScreen) {
 TEST_F(ViewHelpers, ShareOneSpriteAModelAndLookUpLayersAndTypes) {
     const Node& root = Add(R"({"Components": {"Image": {}}, "Children": [{"Components": {"Image": {}}}]})");
     const auto images = root.GetComponentsInChildren<Ui::Image>();
-    for (Ui::Image* image : images) Helper::SetTexture(*image, GameContent().Load<Render::Model>("Models/Products/carrot"));
+    for (Ui::Image* image : images)
+        Helper::SetTexture(*image, GameContent().Load<Render::Model>("Models/Products/carrot"));
     Helper::SetTexture(*images[1], nullptr);
     ASSERT_NE(images[0]->GetSprite(), nullptr);
     EXPECT_EQ(images[0]->GetSprite(), images[1]->GetSprite());
 
     EXPECT_EQ(Helper::CalculateLayerMask(0, false) ^ Helper::CalculateLayerMask(0, true),
               MaskOf(Layers::Current().Index("Ignore Raycast")));
-    EXPECT_THAT(Helper::FindInheritorTypes<ConditionList>(Types), testing::ElementsAre("Condition_And", "Condition_Or"));
+    EXPECT_THAT(Helper::FindInheritorTypes<ConditionList>(Types),
+                testing::ElementsAre("Condition_And", "Condition_Or"));
 }
 
 TEST_F(ViewHelpers, StatusViewsShowOnlyTheObjectsOfTheValue) {

@@ -76,7 +76,8 @@ TEST_F(Persistence, ASavedLifeTimeRunsOnInItsRecord) {
     Resolve<CoreFactory>().CreateAndInit(Lamp(), {14, 0, -12}, {}, "brief", giveLifeTime);
     Game.Wait(1);
     EXPECT_NEAR(Saved().TryGetState("brief")->TryGetState<LifeTimeState>()->TimeLeft, 2, 0.02);
-    EXPECT_EQ(Saved().TryGetState("brief")->TryGetState<LifeTimeState>()->TimeLeft, Object("brief").Get<LifeTime>().Value);
+    EXPECT_EQ(Saved().TryGetState("brief")->TryGetState<LifeTimeState>()->TimeLeft,
+              Object("brief").Get<LifeTime>().Value);
     Game.Wait(2.1);
     EXPECT_EQ(Saved().TryGetState("brief"), nullptr);
 }
