@@ -1,6 +1,7 @@
 #include "Common/FlightItems/FlightItemsEndMovementSystem.h"
 
 #include "Common/Ecs/EntityRecords.h"
+#include "Common/FlightItems/ArrivalSounds.h"
 #include "Core/Inventories/GameInventory.h"
 #include "Core/Inventories/GameInventoryRequestsService.h"
 #include "Core/Inventories/Levels/ProxyLevelService.h"
@@ -23,6 +24,7 @@ bool FlightItemsEndMovementSystem::Deliver(PackedEntity object, const FlightItem
     if (!flight.To.Has<GameInventory>()) return false;
     _requests.AddTemporaryInventoryRequest(flight.To, flight.ItemData);
     flight.To.GetOrCreate<WasFlightItemInputTag>();
+    if (auto* sounds = ArrivalSounds::Of(flight.To)) sounds->Play(flight.ItemData.Config);
     auto* pile = flight.To.Find<InventoryRealStackView>();
     if (!pile) return false;
     pile->AddItem(flight.ItemData, object, true);

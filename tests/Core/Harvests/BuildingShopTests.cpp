@@ -23,11 +23,12 @@ class BuildingShopTest : public BuildingTest {
 protected:
     BuildingShopTest() : BuildingTest(ContentWithThreeTiers()) {}
 
-    /// What a cell says after its title and description.
+    /// What a cell says after its title and description, apart from the word on its button.
     static std::vector<std::string> OfferOf(const std::string& id) {
         std::vector<std::string> texts;
-        for (const auto* label : Find("Cells/" + id).GetComponentsInChildren<Ui::Label>())
-            texts.push_back(label->PlainText());
+        for (const auto* label : Find("Cells/" + id).GetComponentsInChildren<Ui::Label>()) {
+            if (label->PlainText() != "Buy") texts.push_back(label->PlainText());
+        }
         return {texts.begin() + 2, texts.end()};
     }
 
@@ -41,7 +42,7 @@ TEST_F(BuildingShopTest, ACellShowsHowFarThePlayerHasComeThroughTheTiers) {
     };
     reopenWithBought(0);
     EXPECT_THAT(OfferOf("well"), ElementsAre("0/1", testing::EndsWith("21")));
-    EXPECT_THAT(OfferOf("field"), ElementsAre("0/0", "Unlock at 4 level"));
+    EXPECT_THAT(OfferOf("field"), ElementsAre("0/0", "Unlock at level 4"));
     // The six beds of the map count on both sides, and use up no tier.
     EXPECT_THAT(OfferOf("garden_bed"), ElementsAre("6/8", testing::EndsWith("30")));
     EXPECT_LT(PlaceOf("garden_bed"), PlaceOf("well"));
@@ -49,7 +50,7 @@ TEST_F(BuildingShopTest, ACellShowsHowFarThePlayerHasComeThroughTheTiers) {
     EXPECT_LT(PlaceOf("small_stand"), PlaceOf("field"));
 
     reopenWithBought(1);
-    EXPECT_THAT(OfferOf("well"), ElementsAre("1/1", "+ 4 at 3 level"));
+    EXPECT_THAT(OfferOf("well"), ElementsAre("1/1", "4 more at level 3"));
     Give("level", 2);
     Game.Wait(0.1);
     EXPECT_THAT(OfferOf("well"), ElementsAre("1/5", testing::EndsWith("7")));

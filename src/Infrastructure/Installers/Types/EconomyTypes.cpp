@@ -1,5 +1,6 @@
 #include "Infrastructure/Installers/Types/EconomyTypes.h"
 
+#include "Common/FlightItems/ArrivalSounds.h"
 #include "Common/FlightItems/FlightItemsConfig.h"
 #include "Common/FlightItems/FlightMovementData.h"
 #include "Common/Inventories/CurrencyConfig.h"
@@ -22,7 +23,7 @@ namespace Furrow {
 void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<ItemConfig, CurrencyConfig, InventorySettings, GiveItems, GiveItemsByCondition>();
     types.Add<FlightItemsConfig, ParabolaMovementData, RelativeMovementData, VacuumObjectMovementData>();
-    types.Add<LootsSettings, Pile, CharacterInventoryViewComponent>();
+    types.Add<ArrivalSounds, LootsSettings, Pile, CharacterInventoryViewComponent>();
     types.Add<LevelsConfig, LevelHud, NewLevelWindow, ShowRewardPanel, ShowRewardCell>();
     types.Add<InventoryNotificationsHud, InventoryNotificationCell>();
 }

@@ -10,6 +10,7 @@
 #include "Core/Interactions/Outlines/InteractOutlines.h"
 #include "Core/Interactions/ResourceDummies.h"
 #include "Core/Interactions/Tools/ToolAnimation.h"
+#include "Core/Interactions/Tools/ToolImpactEffect.h"
 #include "Core/Interactions/Tools/ToolViewData.h"
 #include "Core/Interactions/Triggers/InteractTriggerCollider.h"
 #include "Engine/Content/TypeRegistry.h"
@@ -27,7 +28,7 @@ void RegisterInteractionTypes(TypeRegistry& types) {
     types.Add<CarrierInformationPanel, DropCarryableObjectButton>();
 
     types.Add<CharacterComponent, MiningToolViewData, SeedingToolViewData, DemolitionToolViewData>();
-    types.Add<ToolAnimationEventReceiver, EndToolAnimationBehaviour>();
+    types.Add<ToolAnimationEventReceiver, EndToolAnimationBehaviour, ToolImpactEffect>();
 }
 
 } // namespace Furrow

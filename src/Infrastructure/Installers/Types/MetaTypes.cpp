@@ -15,6 +15,7 @@
 #include "Core/Meta/TopUpShopConfig.h"
 #include "Core/Meta/TopUpShopWindow.h"
 #include "Core/Tutorials/FarmingSteps.h"
+#include "Core/Tutorials/HiddenBehindPopups.h"
 #include "Core/Tutorials/HintMarker.h"
 #include "Core/Tutorials/JoystickSteps.h"
 #include "Core/Tutorials/JoystickTutorialPanels.h"
@@ -28,7 +29,7 @@ void RegisterMetaTypes(TypeRegistry& types) {
     types.Add<TopUpShopConfig, TopUpShopWindow, TopUpShopCell, OpenTopUpShopWindowButton>();
     types.Add<CheatsSettings, CheatCanvas, CheatUI, CheatCell>();
     types.Add<TutorialSettings, TutorialView, TutorialCanvasBlackout>();
-    types.Add<RotateJoystickTutorialPanel, MoveJoystickTutorialPanel, HintMarker>();
+    types.Add<RotateJoystickTutorialPanel, MoveJoystickTutorialPanel, HintMarker, HiddenBehindPopups>();
     types.Add<UseRotateJoystick, UseMoveJoystick, Harvest, SellProducts, OpenSeedsShop, BuySeeds>();
 }
 
