@@ -1,3 +1,10 @@
+#include "Common/Ads/InterstitialAdsService.h"
+#include "Common/Ads/AdsService.h"
+#include "Core/Harvests/ProductStands/ProductConfig.h"
+#include "Core/Inventories/CharacterGameInventoryService.h"
+#include "Core/Inventories/Levels/LevelsConfig.h"
+#include "Core/Inventories/Levels/ProxyLevelService.h"
+#include "Engine/Content/Resources.h"
 #include "Engine/Ui/CanvasSystem.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/Queries.h"
@@ -21,6 +28,12 @@ bool Holds(const Rect& outer, const Rect& inner) { return outer.Contains(inner.M
 /// Walks through every screen of the game, and checks that fingers can use it and eyes can read it.
 class ScreenFitTest : public GameTest, public testing::WithParamInterface<Device> {
 protected:
+    void SetUp() override {
+        Game.Start({.Platform = {.Cheats = true}, .Size = GetParam().Size});
+        Screen::Current().InsetMin = GetParam().InsetMin;
+        Screen::Current().InsetMax = GetParam().InsetMax;
+    }
+
     void Visit(std::string_view script) {
         SCOPED_TRACE(script);
         Play(script);
@@ -61,7 +74,8 @@ private:
     static void CheckLabels() {
         for (const Ui::PlacedElement& placed : Ui::CanvasSystem::Current().Collect(Ui::CanvasSpace::Screen)) {
             const auto* label = dynamic_cast<const Ui::Label*>(placed.Element);
-            if (!label || label->Text().empty() || !placed.IsSeen()) continue;
+            // Those that are scrolled out of sight count too.
+            if (!label || label->Text().empty() || placed.Style.Alpha <= 0) continue;
             const std::string what = label->SceneNode().Path() + ": " + label->Text();
             EXPECT_TRUE(label->Fits()) << what << " spills";
             EXPECT_GE(label->FittedFontSize(), 10) << what << " is too small to read";
@@ -70,10 +84,10 @@ private:
 };
 
 TEST_P(ScreenFitTest, EveryScreenFits) {
-    Game.Start({.Platform = {.Cheats = true}, .Size = GetParam().Size});
-    Screen::Current().InsetMin = GetParam().InsetMin;
-    Screen::Current().InsetMax = GetParam().InsetMax;
     Visit("wait 0.1");
+    Resolve<InterstitialAdsService>().ShowInterstitialIfPossible({});
+    Visit("within 1 expect-text \"full-screen ad\"\nexpect-no-text \"Drag to look around\"");
+    Visit("tap Close\nwithin 1 expect-text \"Drag to look around\"");
     Visit("walk-to Bed1");
     Visit("walk-to Bed4\ntap PickItem");
     Visit("tap Close\ntap Build");
@@ -88,6 +102,28 @@ TEST_P(ScreenFitTest, EveryScreenFits) {
     Visit("tap Close\nwalk-to SeedShop\ntap Interact");
     Visit("tap Close\nwait 0.3\ntap Build");
     Visit("tap garden_bed/Buy");
+}
+
+TEST_P(ScreenFitTest, TheBagFitsEmptyAndFull) {
+    Play("walk-to Bed4\nhold Interact 0.3\nwait 1.5\nwalk-to Bed5\nhold Interact 0.3\nwait 1.5");
+    Visit("tap Bag\nwithin 1 expect-text \"Nothing here yet\"");
+    Play("tap Close\ntap Cheats\ntap Seeds\ntap Close");
+    auto& inventory = Resolve<CharacterGameInventoryService>();
+    for (const ProductConfig* product : GameContent().LoadAll<ProductConfig>("Items/Products")) {
+        inventory.AddSaveInventoryRequest({product, 1234});
+        inventory.AddTemporaryInventoryRequest({product, 1234});
+    }
+    Visit("wait 2\ntap Bag\nwithin 1 expect-text Raspberry");
+}
+
+TEST_P(ScreenFitTest, EveryLevelsWindowFitsAndSoDoTheShopsWithAllUnlocked) {
+    for (const auto& step : GameContent().Load<LevelsConfig>("Settings/LevelsConfig")->LevelDatas) {
+        Resolve<ProxyLevelService>().GiveExp(step.RequireExp, true, true);
+        Visit("within 8 expect-visible Body/Close");
+        Play("close-popups");
+    }
+    Visit("tap Build");
+    Visit("tap Close\nwait 2\nwalk-to SeedShop\ntap Interact\nwait 0.3\nexpect-no-text Unlock");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenFitTest,
