@@ -42,7 +42,7 @@ TEST_F(BuildingShopTest, ACellShowsHowFarThePlayerHasComeThroughTheTiers) {
     };
     reopenWithBought(0);
     EXPECT_THAT(OfferOf("well"), ElementsAre("0/1", testing::EndsWith("21")));
-    EXPECT_THAT(OfferOf("field"), ElementsAre("0/0", "Unlock at level 4"));
+    EXPECT_THAT(OfferOf("field"), ElementsAre("0/0", "Unlock at Level: 4"));
     // The six beds of the map count on both sides, and use up no tier.
     EXPECT_THAT(OfferOf("garden_bed"), ElementsAre("6/8", testing::EndsWith("30")));
     EXPECT_LT(PlaceOf("garden_bed"), PlaceOf("well"));
@@ -50,7 +50,7 @@ TEST_F(BuildingShopTest, ACellShowsHowFarThePlayerHasComeThroughTheTiers) {
     EXPECT_LT(PlaceOf("small_stand"), PlaceOf("field"));
 
     reopenWithBought(1);
-    EXPECT_THAT(OfferOf("well"), ElementsAre("1/1", "4 more at level 3"));
+    EXPECT_THAT(OfferOf("well"), ElementsAre("1/1", "4 more at Level: 3"));
     Give("level", 2);
     Game.Wait(0.1);
     EXPECT_THAT(OfferOf("well"), ElementsAre("1/5", testing::EndsWith("7")));
