@@ -63,7 +63,7 @@ TEST_F(BuildingShopTest, ACellShowsHowFarThePlayerHasComeThroughTheTiers) {
 TEST_F(BuildingShopTest, OnlyWhatThePlayerCanPayForStartsAPlacementAndNothingIsPaidYet) {
     Play("walk-to BuildingShop\nhold Interact 0.3\nwait 0.3\ntap well/Buy\nwait 0.3\nexpect-text \"Building Shop\"");
     EXPECT_FALSE(IsPlacing());
-    const Ui::Label& price = *Find("well/Buy").GetComponentInChildren<Ui::Label>();
+    const Ui::Label& price = *Find("well/Buy/Face/PriceTag/Price").GetComponent<Ui::Label>();
     const std::string tooDear = price.Text();
     Give("coin", 1);
     Game.Wait(0.1);

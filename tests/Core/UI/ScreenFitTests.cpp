@@ -1,5 +1,5 @@
-#include "Common/Ads/InterstitialAdsService.h"
 #include "Common/Ads/AdsService.h"
+#include "Common/Ads/InterstitialAdsService.h"
 #include "Core/Harvests/ProductStands/ProductConfig.h"
 #include "Core/Inventories/CharacterGameInventoryService.h"
 #include "Core/Inventories/Levels/LevelsConfig.h"
