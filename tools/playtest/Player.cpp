@@ -4,6 +4,7 @@
 #include "playtest/Monkey.h"
 #include "playtest/Reach.h"
 #include "playtest/Steering.h"
+#include "playtest/Target.h"
 
 namespace Furrow::Playtest {
 namespace {
@@ -27,6 +28,15 @@ std::optional<Vec2> CloseButtonOf(Node& popup) {
 void Player::Tap(std::string_view name) { Hold(name, TapSeconds); }
 
 void Player::Hold(std::string_view name, double seconds) { Press(ReachFor(_game, name), seconds); }
+
+bool Player::HoldUntil(std::string_view name, const std::function<bool()>& holds, double seconds) {
+    Finger finger(1);
+    finger.Press(ReachFor(_game, name));
+    const bool held = _game.WaitUntil(holds, seconds);
+    finger.Lift();
+    _game.Wait(AnswerSeconds);
+    return held;
+}
 
 void Player::Press(Vec2 point, double seconds) {
     Finger finger(1);
@@ -52,6 +62,8 @@ void Player::LookAt(std::string_view name) { Steering(_game).LookAt(name); }
 void Player::LookAt(Vec3 point) { Steering(_game).LookAt(point); }
 
 void Player::WalkTo(std::string_view name) { Steering(_game).WalkTo(name); }
+
+void Player::WalkTo(Node& thing) { Steering(_game).WalkTo(Target(thing)); }
 
 void Player::WalkTo(float x, float z) { Steering(_game).WalkTo(Vec3(x, 0, z)); }
 

@@ -16,6 +16,8 @@ public:
 
     void Tap(std::string_view name);
     void Hold(std::string_view name, double seconds);
+    /// Until it holds, or the time has run out, which gives false.
+    bool HoldUntil(std::string_view name, const std::function<bool()>& holds, double seconds);
     /// By so many pixels, rightward and upward.
     void Drag(std::string_view name, Vec2 pixels, double seconds);
     void HoldKey(Key key, double seconds);
@@ -25,6 +27,7 @@ public:
     void LookAt(Vec3 point);
     /// Goes round obstacles to where the thing is well within reach and in plain view, and looks at it.
     void WalkTo(std::string_view name);
+    void WalkTo(Node& thing);
     /// Goes onto the spot, facing it, or to within reach of it when something stands there.
     void WalkTo(float x, float z);
 

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "playtest/Bot/Farmer.h"
 #include "playtest/Photographer.h"
 #include "playtest/Player.h"
 #include "playtest/Words.h"
@@ -17,6 +18,8 @@ struct Stage {
     std::ostream& Output;
     Playtest::Player Player{Game};
     std::optional<Playtest::Photographer> Photographer{};
+    /// Goes on from one `farm-to` to the next.
+    Playtest::Diary Diary{};
 };
 
 namespace {
@@ -119,6 +122,13 @@ Command ParseScreenshot(Words& words) {
     };
 }
 
+Command ParseFarmTo(Words& words) {
+    return [level = words.TakeNumber("LEVEL", 1)](Stage& stage) {
+        Farmer(stage.Game, stage.Diary).PlayToLevel(static_cast<int>(std::min(level, 1e6)));
+        stage.Output << stage.Diary.Report() << std::flush;
+    };
+}
+
 Command ParseCommand(Words& words) {
     const std::string verb = words.Take("the command");
     if (verb == "wait") return [seconds = words.TakeSeconds()](Stage& stage) { stage.Game.Wait(seconds); };
@@ -135,6 +145,7 @@ Command ParseCommand(Words& words) {
     }
     if (verb == "restart") return [away = words.TakeNumber("SECONDS")](Stage& stage) { stage.Game.Restart(away); };
     if (verb == "monkey") return [seconds = words.TakeSeconds()](Stage& stage) { stage.Player.Monkey(seconds); };
+    if (verb == "farm-to") return ParseFarmTo(words);
     if (verb == "screenshot") return ParseScreenshot(words);
     if (verb == "print-state") return [](Stage& stage) { stage.Output << DescribeState(stage.Game) << std::endl; };
     return ExpectWithin(0, ParseExpectation(verb, words));

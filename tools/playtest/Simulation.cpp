@@ -67,6 +67,7 @@ void Simulation::Background(double secondsAway) {
 
 void Simulation::Frame() {
     constexpr double Seconds = 1.0 / FramesPerSecond;
+    ++_frames;
     Clock::Advance(Seconds);
     Run().Runtime().RunFrame(Seconds);
 }

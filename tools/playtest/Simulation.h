@@ -52,6 +52,8 @@ public:
 
     /// Throws when the game is not running.
     GameRun& Run() const;
+    /// The time that all frames so far stand for.
+    double SecondsPlayed() const { return static_cast<double>(_frames) / FramesPerSecond; }
     const Resources& Content() const { return _content; }
     std::uint64_t Seed() const { return _setup.Seed; }
 
@@ -61,6 +63,7 @@ private:
     const Resources& _content;
     Services::BufferedKeyValueStore& _store;
     Setup _setup;
+    std::int64_t _frames = 0;
     std::unique_ptr<GameRun> _run;
 };
 

@@ -50,13 +50,14 @@ void Steering::LookAt(Vec3 point) {
     Face([&](Vec3) { return point; });
 }
 
-void Steering::WalkTo(std::string_view name) {
-    const Target target(name, Eye().Position());
+void Steering::WalkTo(std::string_view name) { WalkTo(Target(name, Eye().Position())); }
+
+void Steering::WalkTo(const Target& target) {
     const Aim aim = [&](Vec3 eye) { return target.AimPoint(eye); };
     // More than once, since the thing may have moved, or a walker have come between.
     for (int attempt = 0; attempt < 3 && !target.IsAtHand(Eye().Position()); ++attempt) {
         const auto place = target.PlaceToStand(Eye().Position());
-        if (!place) throw Failure(fmt::format("there is no way to {}", name));
+        if (!place) throw Failure(fmt::format("there is no way to {}", target.Name()));
         Travel(*place, aim);
     }
     Face(aim);

@@ -12,6 +12,7 @@ class Node;
 namespace Furrow::Playtest {
 
 class Simulation;
+class Target;
 
 /// Two thumbs, on the move stick and the look pad, for the length of one errand. They go by what the eye sees, frame
 /// by frame, and know neither the player's speed nor the pad's sensitivity.
@@ -22,6 +23,7 @@ public:
     void LookAt(std::string_view name);
     void LookAt(Vec3 point);
     void WalkTo(std::string_view name);
+    void WalkTo(const Target& target);
     void WalkTo(Vec3 spot);
 
 private:

@@ -42,13 +42,7 @@ Physics::Collider* NearestColliderOn(Node& root, LayerMask mask) {
     return nullptr;
 }
 
-} // namespace
-
-Navigation::Profile PlayerProfile() {
-    return {.Radius = 0.5f, .StepHeight = 0.35f, .Layer = std::max(0, Layers::Current().Index("Character"))};
-}
-
-Target::Target(std::string_view name, Vec3 eye) : _name(name) {
+Node& NearestNamed(std::string_view name, Vec3 eye) {
     std::vector<Node*> found = FindActive(name);
     std::erase_if(found, [](Node* node) {
         const auto* frame = node->GetComponent<Ui::RectTransform>();
@@ -56,9 +50,20 @@ Target::Target(std::string_view name, Vec3 eye) : _name(name) {
         return canvas && canvas->Space() == Ui::CanvasSpace::Screen;
     });
     if (found.empty()) throw Failure(fmt::format("nothing in the world is named {}", name));
-    _node = *std::min_element(found.begin(), found.end(), [&](Node* left, Node* right) {
+    return **std::min_element(found.begin(), found.end(), [&](Node* left, Node* right) {
         return glm::distance(left->Position(), eye) < glm::distance(right->Position(), eye);
     });
+}
+
+} // namespace
+
+Navigation::Profile PlayerProfile() {
+    return {.Radius = 0.5f, .StepHeight = 0.35f, .Layer = std::max(0, Layers::Current().Index("Character"))};
+}
+
+Target::Target(std::string_view name, Vec3 eye) : Target(NearestNamed(name, eye)) { _name = name; }
+
+Target::Target(Node& thing) : _name(thing.Name()), _node(&thing) {
     _collider = NearestColliderOn(*_node, MaskOf(Layers::Current().Index("Interact")));
     if (!_collider) _collider = NearestColliderOn(*_node, SightMask());
 }

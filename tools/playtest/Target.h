@@ -26,6 +26,9 @@ class Target {
 public:
     /// The nearest active thing with that name.
     Target(std::string_view name, Vec3 eye);
+    explicit Target(Node& thing);
+
+    const std::string& Name() const { return _name; }
 
     /// The middle of it, or another point of it when only that can be seen from there.
     Vec3 AimPoint(Vec3 eye) const;
