@@ -39,15 +39,13 @@ Node& NamedControl(std::string_view name) {
 /// One swipe on the outermost list that keeps the control out of sight. False when none does.
 bool ScrollToward(Simulation& game, Node& control) {
     const Vec2 middle = RectOnScreen(control).Center();
-    // A cell that is half out of its list may lie under the list's own arrow.
-    const Vec2 margin = TouchPoint(control) ? Vec2(1) : RectOnScreen(control).Size * 0.5f - 1.0f;
     std::optional<std::pair<Vec2, Vec2>> swipe;
     for (Node* above = control.Parent(); above; above = above->Parent()) {
         const auto* list = above->GetComponent<Ui::ScrollView>();
         if (!list) continue;
         const Rect view = RectOnScreen(*above);
         const Vec2 away = (view.Center() - middle) * Vec2(list->Horizontal(), list->Vertical());
-        const Vec2 beyond = glm::abs(away) - view.Size * 0.5f + margin;
+        const Vec2 beyond = glm::abs(away) - view.Size * 0.5f + 1.0f;
         const int axis = beyond.x > beyond.y ? 0 : 1;
         if (beyond[axis] <= 0 || !LandsOn(view.Center(), *above)) continue;
         Vec2 by;

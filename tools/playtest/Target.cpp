@@ -1,6 +1,7 @@
 #include "playtest/Target.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 #include "Engine/Physics/Physics.h"
@@ -15,6 +16,7 @@ namespace {
 // From the eye to the nearest point of the thing, along the ground.
 constexpr float NearestGap = 0.5f;
 constexpr float FarthestGap = 2;
+constexpr float AimMargin = 0.08f;
 
 float GapAlongGround(const Bounds& bounds, Vec3 eye) {
     return glm::length((bounds.ClosestPoint(eye) - eye) * Vec3(1, 0, 1));
@@ -73,23 +75,24 @@ Bounds Target::Extent() const {
     return _collider ? _collider->WorldBounds() : Bounds{_node->Position(), _node->Position()};
 }
 
+/// What grows out of a bed is aimed at in its place, so that counts as a sight of the bed too. A part of the thing
+/// that is a target in its own right, such as a stand's cash box, does not.
+bool Target::IsSeen(Vec3 eye, Vec3 point) const {
+    const auto hit = Physics::Raycast(eye, Math::Normalized(point - eye), glm::distance(point, eye), SightMask());
+    if (!hit || hit->Collider == _collider) return true;
+    const Bounds extent = Extent();
+    const Vec3 root = hit->Collider->SceneNode().Position();
+    return GapAlongGround(extent, root) == 0 && root.y <= extent.Max.y + 0.1f && hit->Point.y > extent.Max.y &&
+           extent.Size().y < 1;
+}
+
 std::optional<Vec3> Target::VisiblePoint(Vec3 eye) const {
     const Bounds extent = Extent();
     if (!_collider) return extent.Center();
 
-    // What grows out of a bed is aimed at in its place, so that counts as a sight of the bed too. A part of the thing
-    // that is a target in its own right, such as a stand's cash box, does not.
-    const auto isSeen = [&](Vec3 point) {
-        const auto hit = Physics::Raycast(eye, Math::Normalized(point - eye), glm::distance(point, eye), SightMask());
-        if (!hit || hit->Collider == _collider) return true;
-        const Vec3 root = hit->Collider->SceneNode().Position();
-        const bool growsFromIt = GapAlongGround(extent, root) == 0 && root.y <= extent.Max.y + 0.1f &&
-                                 hit->Point.y > extent.Max.y && extent.Size().y < 1;
-        return growsFromIt;
-    };
     for (const Vec3& offset : {Vec3(), Axis::Up, Axis::Right, -Axis::Right, Axis::Forward, -Axis::Forward}) {
         const Vec3 point = extent.Center() + extent.Size() * offset * 0.3f;
-        if (isSeen(point)) return point;
+        if (IsSeen(eye, point)) return point;
     }
     return std::nullopt;
 }
@@ -98,7 +101,13 @@ Vec3 Target::AimPoint(Vec3 eye) const { return VisiblePoint(eye).value_or(Extent
 
 bool Target::IsAtHand(Vec3 eye) const {
     const float gap = GapAlongGround(Extent(), eye);
-    return gap >= NearestGap && gap <= FarthestGap && VisiblePoint(eye) == Extent().Center();
+    if (gap < NearestGap || gap > FarthestGap) return false;
+    if (!_collider) return true;
+    // A line of sight that only just clears a neighbour is lost to the least unsteadiness.
+    const Vec3 middle = Extent().Center();
+    const Vec3 across = Math::Normalized(glm::cross(middle - eye, Axis::Up));
+    const std::array<Vec3, 5> offsets{Vec3(), across, -across, Axis::Up, -Axis::Up};
+    return std::all_of(offsets.begin(), offsets.end(), [&](Vec3 offset) { return IsSeen(eye, middle + offset * AimMargin); });
 }
 
 std::optional<Vec3> Target::PlaceToStand(Vec3 eye) const {

@@ -39,6 +39,7 @@ public:
 
 private:
     Bounds Extent() const;
+    bool IsSeen(Vec3 eye, Vec3 point) const;
     std::optional<Vec3> VisiblePoint(Vec3 eye) const;
 
     std::string _name;

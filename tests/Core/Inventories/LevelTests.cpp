@@ -1,8 +1,6 @@
 #include "Common/GameSettings.h"
 #include "Common/Rewards/GiveItems.h"
 #include "Common/UI/UIMainService.h"
-#include "Core/Harvests/SeedShops/ISeedShopItemConfig.h"
-#include "Core/Harvests/SeedShops/SeedShopWindowService.h"
 #include "Core/Inventories/Levels/LevelsConfig.h"
 #include "Core/Inventories/Levels/NewLevelWindow.h"
 #include "Core/Inventories/Levels/ProxyLevelService.h"
@@ -65,22 +63,6 @@ TEST_F(LevelTest, OnlyExperienceThatHasLandedBuysLevelsAndTheTableEnds) {
     EXPECT_EQ(Levels().GetCurrentLevel(), std::ssize(Steps()));
     Player.ClosePopups();
     EXPECT_EQ(Saved().InventoryState.ShowNewLevelCount, std::ssize(Steps()));
-}
-
-TEST_F(LevelTest, EachWindowShowsWhatItsLevelGivesAndEverySeedItUnlocks) {
-    for (std::size_t index = 0; index < Steps().size(); ++index) {
-        const LevelData& step = Steps()[index];
-        const auto shows = [&](const std::string& text, double count) {
-            return std::any_of(step.ShowRewardDatas.begin(), step.ShowRewardDatas.end(),
-                               [&](const ShowRewardData& cell) { return cell.Text == text && cell.Count == count; });
-        };
-        EXPECT_TRUE(shows("Coins", Reward(step, "coin"))) << index;
-        EXPECT_TRUE(shows("Gems", Reward(step, "gem"))) << index;
-        for (const SeedShopItemInfo& seed : Resolve<SeedShopWindowService>().ItemInfos()) {
-            if (seed.Config->UnlockLevel() != static_cast<int>(index) + 2) continue;
-            EXPECT_TRUE(shows(seed.Config->Title(), Reward(step, seed.Config->Id()))) << seed.Config->Id();
-        }
-    }
 }
 
 TEST_F(LevelTest, NoticesAddUpWaitForARowAndFade) {

@@ -87,6 +87,7 @@ TEST_F(PileTest, AFullLayerStartsTheNext) {
     EXPECT_GT(rise.y, 0);
     EXPECT_EQ(Vec2(rise.x, rise.z), Vec2());
     EXPECT_EQ(pile.GetLocalPositionByIndex(8).y, 0);
+    EXPECT_LT(pile.GetPositionByIndex(5000).y, 1.5f) << "a cash box that is never emptied stays under the awning";
 }
 
 TEST_F(PileTest, StagesFollowTheSumOfTheVisibleCounts) {

@@ -114,7 +114,7 @@ const IBuildingShopItemConfig* Choices::NextBuilding() const {
         if (!urgency || !PlaceFor(*item, _farm)) continue;
         const std::pair rank(*urgency, CoinsFor(offer->Price));
         // Gems buy nothing that is worth saving coins for.
-        if (rank.second == 0 && *urgency == NeverTried && _farm.CanPay(offer->Price)) return item;
+        if (rank.second == 0 && _farm.CanPay(offer->Price)) return item;
         if (rank.second == 0 || (best && rank >= bestRank)) continue;
         best = item;
         bestRank = rank;

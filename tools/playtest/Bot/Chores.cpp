@@ -7,6 +7,7 @@
 #include "Core/Harvests/ProductStands/ProductConfig.h"
 #include "Core/Harvests/ProductStands/ProductStand.h"
 #include "Core/Harvests/SeedShops/SeedShopItemCell.h"
+#include "playtest/Reach.h"
 
 namespace Furrow::Playtest {
 namespace {
@@ -21,6 +22,7 @@ constexpr float ToLookAround = 3;
 /// Longer than any job takes with the button held.
 constexpr double WorkPatienceSeconds = 6;
 constexpr int PacketsInABatch = SeedShopItemCell::MAX_PURCHASE_QUANTITY_PER_TRANSACTION;
+constexpr int MostCellsInTheBag = 20;
 constexpr float BuildingDistance = 4.5f;
 
 } // namespace
@@ -129,7 +131,12 @@ void Chores::Choose(const std::string& id, const std::string& hint) {
     if (_game.WaitUntil([&] { return SeesText(hint); }, 0.5)) return;
     _player.Tap("PickItem");
     Pause(ToFindInAList);
-    _player.Tap(id);
+    const auto cells = FindActive("Cells/" + id);
+    for (int turns = 0; !cells.empty() && !TouchPoint(*cells.front()) && turns < MostCellsInTheBag; ++turns) {
+        _player.Tap("Card/Next");
+        Pause(ToReact);
+    }
+    _player.Tap("Cells/" + id);
     Pause(ToReact);
 }
 

@@ -19,13 +19,13 @@ constexpr std::array<std::string_view, 11> FarmPlan{
     " MM ss MM ", //
     "          ", //
     "wwwwl=wwww", //
-    "ww ===gggh", //
-    "ggggg=gggh", //
-    "bgggg=gggh", //
-    "bfffS=fffr", //
-    "bfffl=fffr", //
-    "  OO.=NN.r", //
-    "  OOa=a.a.", //
+    "lS ===gggh", //
+    "hgggg=gggh", //
+    "hfggg=gffh", //
+    "bffff=fffr", //
+    "bNNSl=lNNr", //
+    "  OOl=OO.a", //
+    "  OOl=OOaa", //
 };
 constexpr float PlanCellSize = 2;
 constexpr Vec3 TopLeftCell{-9, 0, 13};

@@ -168,6 +168,9 @@ const ProductConfig& Survey::ProductOf(const std::vector<ItemData>& harvest) {
 
 int Survey::GoodsOn(PackedEntity stand) { return TotalOf(stand.Get<ProductStand>().State->InputItemsByIds); }
 
-int Survey::CashIn(PackedEntity stand) { return TotalOf(stand.Get<ProductStand>().State->OutputItemsByIds); }
+int Survey::CashIn(PackedEntity entity) {
+    const auto& stand = entity.Get<ProductStand>();
+    return stand.OutputEntity.Has<CollectingProfitFromRealView>() ? 0 : TotalOf(stand.State->OutputItemsByIds);
+}
 
 } // namespace Furrow::Playtest

@@ -69,6 +69,7 @@ public:
     static bool IsSpent(PackedEntity bush);
     static const ProductConfig& ProductOf(const std::vector<ItemData>& harvest);
     static int GoodsOn(PackedEntity stand);
+    /// Nothing while it is already flying to the player.
     static int CashIn(PackedEntity stand);
 
 private:

@@ -12,7 +12,8 @@ Vec3 Pile::GetLocalPositionByIndex(int index) const {
     while (sizeIndex + 1 < _gridSize.size() && rest >= CellsOf(sizeIndex).size()) rest -= CellsOf(sizeIndex++).size();
 
     const std::vector<Vec2Int>& cells = CellsOf(sizeIndex);
-    const std::size_t layer = sizeIndex + rest / cells.size();
+    std::size_t layer = sizeIndex + rest / cells.size();
+    if (_maxLayers > 0) layer = std::min(layer, static_cast<std::size_t>(_maxLayers - 1));
     const Vec2 flat = _offset * (Vec2(cells[rest % cells.size()]) - Vec2(_gridSize[sizeIndex] - 1) / 2.0f);
     return {flat.x, _height * static_cast<float>(layer), flat.y};
 }
@@ -28,6 +29,7 @@ void Pile::Fields(FieldVisitor& field) {
     field("GridSize", _gridSize);
     field("Holder", _holder);
     field("Height", _height);
+    field("MaxLayers", _maxLayers);
     field("Offset", _offset);
     field("FillOrder", _fillOrder);
     field("ObjectOrientation", _objectOrientation);

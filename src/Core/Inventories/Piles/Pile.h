@@ -27,6 +27,8 @@ private:
     std::vector<Vec2Int> _gridSize;
     Ref<Node> _holder;
     float _height = 0.1f;
+    /// When above 0: pieces past so many layers lie inside the top one, so that a heap cannot grow through a roof.
+    int _maxLayers = 0;
     Vec2 _offset{0.1f, 0.1f};
     PileFillOrder _fillOrder = PileFillOrder::ManhattanRings;
     Quat _objectOrientation;
