@@ -104,7 +104,8 @@ TEST_F(RecoveryTest, APlayerWithNothingButWeedsFarmsAgain) {
     Farmer(Game, diary).PlayToLevel(2);
     for (const PackedEntity bed : farm.Beds()) {
         if (const PackedEntity plant = Survey::PlantOn(bed); plant.IsValid()) plant.GetOrCreate<Destroy>();
-        while (Resolve<WeedsFactory>().GrowOn(bed)) {}
+        while (Resolve<WeedsFactory>().GrowOn(bed)) {
+        }
     }
     Play("wait 30\nwalk-to Stand1/CashBox\nhold Interact 0.3\nwait 5");
     for (const auto& [id, count] : ItemCounts(Saved().InventoryState.ItemsByIds)) {

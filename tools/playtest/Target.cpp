@@ -107,7 +107,8 @@ bool Target::IsAtHand(Vec3 eye) const {
     const Vec3 middle = Extent().Center();
     const Vec3 across = Math::Normalized(glm::cross(middle - eye, Axis::Up));
     const std::array<Vec3, 5> offsets{Vec3(), across, -across, Axis::Up, -Axis::Up};
-    return std::all_of(offsets.begin(), offsets.end(), [&](Vec3 offset) { return IsSeen(eye, middle + offset * AimMargin); });
+    return std::all_of(offsets.begin(), offsets.end(),
+                       [&](Vec3 offset) { return IsSeen(eye, middle + offset * AimMargin); });
 }
 
 std::optional<Vec3> Target::PlaceToStand(Vec3 eye) const {

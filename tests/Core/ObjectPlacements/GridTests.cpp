@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Common/Ecs/EntityRecords.h"
+#include "Core/Harvests/Weeds/WeedsHolder.h"
 #include "Core/ObjectPlacements/Grids/Grid.h"
 #include "Core/ObjectPlacements/Grids/GridDirections.h"
 #include "Core/ObjectPlacements/Grids/GridUtils.h"
@@ -143,6 +144,8 @@ TEST_F(FarmGridTest, ASaveThatNamesMissingObjectsAndCellsOffTheGridLoads) {
     Game.Restart(3600);
 
     EXPECT_EQ(EntityOf("Bed1").Get<GridReference>().Entity, EntityOf("GardenGrid"));
+    // A weed that came up meanwhile would take the crosshair.
+    while (WeedsOn("Bed4") > 0) Hit(EntityOf("Bed4").Get<WeedsHolder>().WeedEntities.back(), 1);
     Play("walk-to Bed4\ntap MoveObject\nlook-at 3 0 -1\ntap Confirm\nwait 0.1\nexpect-hidden Confirm");
     EXPECT_EQ(EntityOf("GardenGrid").Get<Grid>().State->ObjectIdToCellsMap.at(bed), (std::vector<Vec2Int>{{6, 3}}));
 }

@@ -15,8 +15,9 @@
 namespace Furrow::Playtest {
 namespace {
 
-const std::map<std::string, GardenBedType> BedsById{
-    {"garden_bed", GardenBedType::GardenBed}, {"field", GardenBedType::Field}, {"flower_bed", GardenBedType::FlowerBed}};
+const std::map<std::string, GardenBedType> BedsById{{"garden_bed", GardenBedType::GardenBed},
+                                                    {"field", GardenBedType::Field},
+                                                    {"flower_bed", GardenBedType::FlowerBed}};
 const std::map<std::string, ProductStandType> StandsById{{"small_stand", ProductStandType::Small},
                                                          {"medium_stand", ProductStandType::Medium},
                                                          {"large_stand", ProductStandType::Large}};
@@ -92,7 +93,8 @@ Choices::SeedList Choices::SeedsToBuy() const {
             if (!seed) continue;
             auto entry = std::find_if(list.begin(), list.end(), [&](auto& had) { return had.first == seed; });
             const int coming = entry == list.end() ? 0 : entry->second;
-            const int sowings = forLater ? std::clamp(static_cast<int>(SecondsBetweenSeedTrips / seed->GrowthTime), 1, 2) : 1;
+            const int sowings =
+                forLater ? std::clamp(static_cast<int>(SecondsBetweenSeedTrips / seed->GrowthTime), 1, 2) : 1;
             const int wanted = static_cast<int>(_farm.Beds(type).size()) * sowings - SeedsHeld(type) - coming;
             const int price = std::max(1, CoinsFor(seed->SeedPrice));
             const int packets = std::min(wanted, coins / price);

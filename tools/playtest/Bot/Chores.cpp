@@ -141,7 +141,8 @@ void Chores::Choose(const std::string& id, const std::string& hint) {
 }
 
 void Chores::WorkUntil(const std::function<bool()>& isDone, const std::string& what) {
-    _player.HoldUntil("Interact", [&] { return isDone() || TopPopup(_game); }, WorkPatienceSeconds);
+    _player.HoldUntil(
+        "Interact", [&] { return isDone() || TopPopup(_game); }, WorkPatienceSeconds);
     if (!isDone()) throw Failure("could not " + what);
     Pause(ToPickTheNextJob);
 }

@@ -10,7 +10,8 @@ namespace {
 
 std::string DescribeShares(const Diary::Page& page) {
     std::string text;
-    for (const auto activity : {Activity::Garden, Activity::Weeds, Activity::Market, Activity::Shops, Activity::Waiting}) {
+    for (const auto activity :
+         {Activity::Garden, Activity::Weeds, Activity::Market, Activity::Shops, Activity::Waiting}) {
         text += fmt::format("{:6.0f}%", page.ShareOf(activity) * 100);
     }
     return text;
@@ -59,8 +60,8 @@ std::string Diary::Report() const {
     int level = 0;
     for (const Page& page : _pages) {
         ++level;
-        text += fmt::format("{:5} {:7.1f} {} {:7} {:7} ", level, MinutesTo(level), DescribeShares(page), page.CoinsEarned,
-                            page.CoinsAtEnd);
+        text += fmt::format("{:5} {:7.1f} {} {:7} {:7} ", level, MinutesTo(level), DescribeShares(page),
+                            page.CoinsEarned, page.CoinsAtEnd);
         for (const auto& [id, count] : page.Built) text += fmt::format(" {} {}", count, id);
         text += '\n';
     }

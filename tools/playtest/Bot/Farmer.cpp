@@ -22,11 +22,13 @@ constexpr double MostMinutesForALevel = 120;
 constexpr std::size_t MostStumbles = 50;
 
 /// Takes the nearest of those that are wanted out of the list. Empty when none is.
-PackedEntity TakeNearest(std::vector<PackedEntity>& things, Vec3 from, const std::function<bool(PackedEntity)>& wanted) {
+PackedEntity TakeNearest(std::vector<PackedEntity>& things, Vec3 from,
+                         const std::function<bool(PackedEntity)>& wanted) {
     PackedEntity nearest;
     const auto distanceTo = [&](PackedEntity thing) { return glm::distance(Survey::PositionOf(thing), from); };
     for (const PackedEntity thing : things) {
-        if (thing.IsValid() && (nearest.IsEmpty() || distanceTo(thing) < distanceTo(nearest)) && wanted(thing)) nearest = thing;
+        if (thing.IsValid() && (nearest.IsEmpty() || distanceTo(thing) < distanceTo(nearest)) && wanted(thing))
+            nearest = thing;
     }
     std::erase(things, nearest);
     return nearest;

@@ -34,10 +34,11 @@ constexpr Vec3 PlanHeart{1, 0, 4};
 
 char LetterOf(const std::string& id) {
     static const std::map<std::string, char> letters{
-        {"garden_bed", 'g'},  {"field", 'f'},          {"flower_bed", 'w'},     {"small_stand", 's'},
-        {"medium_stand", 'M'}, {"large_stand", 'L'},   {"blueberry_bush", 'b'}, {"raspberry_bush", 'r'},
-        {"apple_tree", 'a'},  {"path", '='},           {"hedge", 'h'},          {"bench", 'N'},
-        {"well", 'O'},        {"scarecrow", 'S'},      {"lamp", 'l'}};
+        {"garden_bed", 'g'},     {"field", 'f'},          {"flower_bed", 'w'},
+        {"small_stand", 's'},    {"medium_stand", 'M'},   {"large_stand", 'L'},
+        {"blueberry_bush", 'b'}, {"raspberry_bush", 'r'}, {"apple_tree", 'a'},
+        {"path", '='},           {"hedge", 'h'},          {"bench", 'N'},
+        {"well", 'O'},           {"scarecrow", 'S'},      {"lamp", 'l'}};
     const auto found = letters.find(id);
     return found == letters.end() ? '.' : found->second;
 }

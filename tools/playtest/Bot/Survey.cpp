@@ -145,7 +145,8 @@ bool Survey::CanPay(const Price& price, int coinsToKeep) const {
 
 float Survey::Backlog(ProductStandType type) const {
     int carried = 0;
-    for (const ProductConfig* product : _products) carried += product->ProductStandType == type ? Count(product->Id()) : 0;
+    for (const ProductConfig* product : _products)
+        carried += product->ProductStandType == type ? Count(product->Id()) : 0;
     int room = 0;
     for (const PackedEntity stand : Stands(type)) room += stand.Get<ProductStand>().ProductsCapacity;
     return carried == 0 ? 0 : room == 0 ? INFINITY : static_cast<float>(carried) / static_cast<float>(room);
