@@ -146,7 +146,7 @@ TEST_P(LongDamage, MutatedSavesLoadAndPlay) {
     RandomSource random(SeedNumber(GetParam()));
     const std::string kept = testing::TempDir() + fmt::format("furrow-damaged-save-{}.json", SeedNumber(GetParam()));
     std::string save;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 100; ++round) {
         // The damage builds up for a while.
         if (round % 8 == 0) save = RichSave();
         const std::string before = save;

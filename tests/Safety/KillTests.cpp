@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <linux/capability.h>
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -117,12 +118,27 @@ TEST_F(DiskTest, ADiskThatFillsAtAnyPointOfASaveKeepsTheOneBefore) {
     EXPECT_GT(failures, 10);
 }
 
+/// Has this process killed as SQLite is about to make its n-th write to a file.
+void DieAtWrite(int number) {
+    static int writesLeft;
+    writesLeft = number;
+    const auto write = +[](int file, const void* bytes, std::size_t size, off_t offset) {
+        if (--writesLeft == 0) raise(SIGKILL);
+        return pwrite(file, bytes, size, offset);
+    };
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    for (const char* call : {"pwrite", "pwrite64"}) {
+        files->xSetSystemCall(files, call, reinterpret_cast<sqlite3_syscall_ptr>(write));
+    }
+}
+
 class LongKill : public DiskTest {
 protected:
     ~LongKill() override { munmap(Completed, sizeof(*Completed)); }
 
-    [[noreturn]] void SaveUntilKilled() {
+    [[noreturn]] void SaveUntilKilled(int fatalWrite) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (fatalWrite > 0) DieAtWrite(fatalWrite);
         Log::Guard([&] {
             for (GameOnDisk run(Folder.Path()); run.SaveNext(); run.Game.Frame()) *Completed = run.SaveNumber();
         });
@@ -137,23 +153,25 @@ protected:
 
 TEST_F(LongKill, EveryStartLoadsTheLastCompletedSaveOrANewerOne) {
     RandomSource random(SeedNumber(1));
+    RandomSource delays(random.Next());
     int midWrite = 0;
     *Completed = GameOnDisk(Folder.Path()).SaveNumber();
     for (int kills = 0; kills < 200; ++kills) {
         const int before = *Completed;
+        // Writing takes so little of the time that a kill by the clock hardly ever falls between two pages.
+        const int fatalWrite = kills % 2 ? random.Range(1, 100) : 0;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveUntilKilled();
+        if (child == 0) SaveUntilKilled(fatalWrite);
 
-        // One kill in four is not held back for the first save, so that some strike the start-up.
+        // Of the kills by the clock, every other one does not wait for the first save, and may strike the start-up.
+        const auto isDue = [&] { return fatalWrite == 0 && (kills % 4 == 0 || *Completed != before); };
         int status = 0;
-        while (kills % 4 != 0 && *Completed == before) {
-            ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the game ended by itself";
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            const bool strike = isDue();
+            std::this_thread::sleep_for(std::chrono::microseconds(strike ? delays.Range(0, 30'000) : 1000));
+            if (strike) kill(child, SIGKILL);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 30'000)));
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
         midWrite += exists(Folder.Path() / "store.db-journal");
 
@@ -164,6 +182,7 @@ TEST_F(LongKill, EveryStartLoadsTheLastCompletedSaveOrANewerOne) {
         *Completed = next.SaveNumber();
     }
     std::cout << midWrite << " of the kills struck in the middle of a write\n";
+    EXPECT_GT(midWrite, 50);
 }
 
 } // namespace

@@ -17,5 +17,5 @@ richtext) printf '<color=#FFC53D>12 <sprite name="coin"></color><br>é € 🥕 
 esac
 [[ ! -d $root/tests/Safety/Findings/$subject ]] || cp "$root/tests/Safety/Findings/$subject"/* "$corpus"
 
-"./furrow-fuzz-$subject" -timeout=60 -max_len=65536 -reload=0 -verbosity=0 -print_final_stats=1 \
+"./furrow-fuzz-$subject" -timeout=60 -max_len=65536 -reload=0 -verbosity=0 -print_funcs=0 -print_final_stats=1 \
     -artifact_prefix="$subject-" "$@" "$corpus"

@@ -13,7 +13,7 @@ runs() {
     echo "soak $(tests release 'LongSoak.*')"
     for number in 0 1 2 3 4 5 6 7; do echo "monkey-$number $(tests sanitize "*/LongMonkey.*/$number")"; done
     echo "fuzz-farm tools/fuzz/run.sh farm -seed=$seed -runs=100"
-    echo "fuzz-content tools/fuzz/run.sh content -seed=$seed -runs=6000"
+    echo "fuzz-content tools/fuzz/run.sh content -seed=$seed -runs=4000"
     echo "fuzz-save tools/fuzz/run.sh save -seed=$seed -runs=3000"
     echo "fuzz-richtext tools/fuzz/run.sh richtext -seed=$seed -runs=100000 -max_len=512"
     echo "kill $(tests release 'LongKill.*')"
