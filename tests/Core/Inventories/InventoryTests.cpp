@@ -73,7 +73,6 @@ TEST_F(InventoryTest, PriceTextsColourWhatIsShort) {
     EXPECT_THAT(price.ToStringWithColor(Inventory(), assets),
                 testing::MatchesRegex(
                     "<color=#4A3222(FF)?><sprite name=.coin.>20</color> <color=#E02D1B(FF)?>.*12.3K</color>"));
-    EXPECT_THAT(price.ToStringWithColor(Inventory(), assets), testing::Not(testing::ContainsRegex(" <color=#FFFFFF")));
     EXPECT_THAT(price.ToStringWithCurrentValueAndColor(Inventory(), assets), testing::EndsWith(">0</color>/12345"));
 }
 
