@@ -24,6 +24,7 @@ constexpr double WorkPatienceSeconds = 6;
 constexpr int PacketsInABatch = SeedShopItemCell::MAX_PURCHASE_QUANTITY_PER_TRANSACTION;
 constexpr int MostCellsInTheBag = 20;
 constexpr float BuildingDistance = 4.5f;
+constexpr float FrontOfTheMarket = 10;
 
 } // namespace
 
@@ -104,7 +105,9 @@ void Chores::BuySeeds(const std::vector<std::pair<const PlantConfig*, int>>& lis
 
 void Chores::Build(const IBuildingShopItemConfig& item, Vec3 place) {
     const Vec3 away = (_farm.PlayerPosition() - place) * Vec3(1, 0, 1);
-    if (std::abs(glm::length(away) - BuildingDistance) > 1.5f) {
+    // Among the stands, one more could close the way back.
+    const bool isAmongStands = _farm.PlayerPosition().z > FrontOfTheMarket;
+    if (isAmongStands || std::abs(glm::length(away) - BuildingDistance) > 1.5f) {
         // From the garden's side, since the road cannot be reached.
         const Vec3 from = place + (place.z > 0 ? -Axis::Forward : Axis::Forward) * BuildingDistance;
         _player.WalkTo(from.x, from.z);
