@@ -29,9 +29,6 @@ struct LaunchOptions {
     void AddTo(CLI::App& parser, const std::string& defaultDataFolderText);
 };
 
-/// Where the build puts the content.
-std::string ContentBesideProgram();
-
 /// The status to exit with, when the arguments are bad or asked only for help.
 std::optional<ExitStatus> ParseCommandLine(CLI::App& parser, int count, const char* const* arguments);
 

@@ -54,6 +54,7 @@ int PlayInWindow(LaunchOptions options, Host::WindowMode mode) {
 } // namespace
 } // namespace Furrow
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside `ReportFailures`, only an ill-declared option throws.
 int main(int count, char** arguments) {
     using namespace Furrow;
 

@@ -86,6 +86,7 @@ TEST(Programs, SayWhatIsWrongAndExitWithItsStatus) {
         {play("", "expect-count Bed1 > 1"), 1, "1 objects are named Bed1"},
         {play("--data-dir " + here, "wait 1"), 1, "the game logged an error"},
         {play("--allow-errors --data-dir /dev/null/farm", "wait 1"), 0, "cannot be saved"},
+        {"env SDL_VIDEO_EGL_DRIVER=/nowhere " + play("", "screenshot /dev/null"), 1, "OpenGL ES 3.0"},
         {play("", "dance"), 2, "line 1: dance"},
         {play("--size 0x0", ""), 2, "--size"},
         {"furrow-playtest " + here, 2, "cannot be read"},

@@ -39,6 +39,7 @@ std::vector<const Render::Model*> ModelsStartingWith(const Resources& resources,
 } // namespace
 } // namespace Furrow
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the `try`, only an ill-declared option throws.
 int main(int argc, char** argv) {
     using namespace Furrow;
     std::vector<std::string> starts{"Models/"};

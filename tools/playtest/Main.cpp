@@ -70,6 +70,7 @@ int Drive(const DriverOptions& options) {
 } // namespace
 } // namespace Furrow::Playtest
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside `ReportFailures`, only an ill-declared option throws.
 int main(int count, char** arguments) {
     using namespace Furrow;
 

@@ -18,7 +18,7 @@ constexpr int MostPopups = 100;
 
 std::optional<Vec2> CloseButtonOf(Node& popup) {
     for (Node* close : popup.FindByPathEnd("Close", Inactive::Skip)) {
-        if (const auto point = TouchPoint(*close)) return point;
+        if (auto point = TouchPoint(*close)) return point;
     }
     return std::nullopt;
 }

@@ -28,7 +28,8 @@ using Command = std::function<void(Stage&)>;
 /// Gives the reason when it does not hold.
 using Expectation = std::function<std::optional<std::string>(const Simulation&)>;
 
-Expectation ExpectAnswer(bool (*ask)(std::string_view), bool expected, std::string about, const char* otherwise) {
+Expectation ExpectAnswer(bool (*ask)(std::string_view), bool expected, const std::string& about,
+                         const char* otherwise) {
     return [=](const Simulation&) {
         return ask(about) == expected ? std::nullopt : std::optional(fmt::format(fmt::runtime(otherwise), about));
     };

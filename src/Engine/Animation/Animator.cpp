@@ -186,8 +186,9 @@ void Animator::BeginFade(const AnimatorState& state, float seconds) {
     // Only two states play at once, and each only once. What has to make way is faded out as a still pose.
     if (_next.State || _current.State == &state) {
         _pose->Hold();
+        // A behaviour that hears of its exit may start a fade of its own, which then stands.
         Leave(_current);
-        Leave(_next);
+        if (changes == _changes) Leave(_next);
         if (changes != _changes) return;
         if (_next.State) _current = _next;
     }

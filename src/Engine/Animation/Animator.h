@@ -37,9 +37,8 @@ public:
     /// The trigger stays set until a transition uses it or the animator is disabled.
     void SetTrigger(std::string_view name) { SetInteger(name, 1); }
     void ResetTrigger(std::string_view name) { SetInteger(name, 0); }
-    void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
     void SetInteger(std::string_view name, int value);
-    /// 1 for a set trigger or a true switch.
+    /// 1 for a set trigger.
     int GetInteger(std::string_view name) const;
 
     /// During a fade, the state being left. Null while disabled.

@@ -24,7 +24,7 @@ public:
     virtual void OnStateExit(Animator&, const AnimatorState&) {}
 };
 
-enum class AnimatorParameterType { Trigger, Bool, Int };
+enum class AnimatorParameterType { Trigger, Int };
 
 struct AnimatorParameter {
     std::string Name;
@@ -35,7 +35,7 @@ struct AnimatorParameter {
 
 struct AnimatorTransition {
     std::string To;
-    /// The parameter that must have the value `Is`; a set trigger and a true switch are 1. Empty for no condition.
+    /// The parameter that must have the value `Is`; a set trigger is 1. Empty for no condition.
     std::string When;
     int Is = 1;
     /// The share of its clip that the state must have played first.

@@ -16,12 +16,6 @@ bool AudioMixer::SetFloat(std::string_view parameter, float decibels) const {
     return group != nullptr;
 }
 
-std::optional<float> AudioMixer::GetFloat(std::string_view parameter) const {
-    const AudioMixerGroup* group = FindGroup(parameter);
-    if (!group) return std::nullopt;
-    return SoundStage::Current().Decibels(*group);
-}
-
 const AudioMixerGroup* AudioMixer::FindGroup(std::string_view parameter) const {
     for (const AudioMixerGroup* group : Groups) {
         if (group && group->VolumeParameter == parameter) return group;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +28,6 @@ public:
 
     /// False when no group has that parameter.
     bool SetFloat(std::string_view parameter, float decibels) const;
-    std::optional<float> GetFloat(std::string_view parameter) const;
     void Fields(FieldVisitor& field) override;
 
 private:

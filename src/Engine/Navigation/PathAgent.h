@@ -44,7 +44,6 @@ public:
     /// In degrees a second.
     float RotationSpeed() const { return _rotationSpeed; }
     /// Whether it turns its node the way it walks.
-    bool UpdatesRotation() const { return _updatesRotation; }
     void SetUpdatesRotation(bool updates) { _updatesRotation = updates; }
 
     void Fields(FieldVisitor& field) override;

@@ -22,7 +22,7 @@ Vec3 WalkMap::CenterOf(Vec2Int cell, float height) {
 
 bool WalkMap::IsFree(Vec2Int cell) {
     const Vec2Int within = cell & (TileSize - 1);
-    return !TileAt(cell >> TileShift).Blocked[static_cast<std::size_t>(within.y * TileSize + within.x)];
+    return !TileAt(cell >> TileShift).Blocked[Tile::BitOf(within)];
 }
 
 bool WalkMap::IsClear(Vec3 from, Vec3 to) {
@@ -74,7 +74,7 @@ void WalkMap::Block(Tile& tile, const Physics::Collider& obstacle) const {
         for (int x = low.x; x <= high.x; ++x) {
             const Vec3 center = CenterOf(corner + Vec2Int(x, y), height);
             if (glm::distance(obstacle.ClosestPoint(center), center) >= _clearance) continue;
-            tile.Blocked.set(static_cast<std::size_t>(y * TileSize + x));
+            tile.Blocked.set(Tile::BitOf({x, y}));
         }
     }
 }

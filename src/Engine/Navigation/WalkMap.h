@@ -40,6 +40,8 @@ private:
     struct Tile {
         Vec2Int Index;
         std::bitset<TileSize * TileSize> Blocked;
+
+        static std::size_t BitOf(Vec2Int within) { return static_cast<std::size_t>(within.y) * TileSize + within.x; }
     };
 
     const Tile& TileAt(Vec2Int index);

@@ -91,20 +91,20 @@ void Motion::BeforeStep() {
         Wake();
     }
     _body->setLinearVelocity(ToBullet(_owner._velocity));
-    _body->setAngularVelocity(ToBullet(KeepsUpright() ? Vec3(0) : glm::radians(_owner._angularVelocity)));
+    _body->setAngularVelocity(ToBullet(_spin));
 }
 
 void Motion::AfterStep() {
     _previous = _current;
     if (!_body->isActive()) {
-        _owner._velocity = _owner._angularVelocity = Vec3(0);
+        _owner._velocity = _spin = Vec3(0);
         return;
     }
     const btTransform pose = _body->getWorldTransform() * _massFrame.inverse();
     _current.Position = FromBullet(pose.getOrigin());
     if (!KeepsUpright()) _current.Rotation = FromBullet(pose.getRotation());
     _owner._velocity = FromBullet(_body->getLinearVelocity());
-    _owner._angularVelocity = glm::degrees(FromBullet(_body->getAngularVelocity()));
+    _spin = FromBullet(_body->getAngularVelocity());
 }
 
 void Motion::Rebuild() {

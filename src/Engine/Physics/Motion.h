@@ -63,6 +63,8 @@ private:
     Pose _previous;
     Pose _current;
     Pose _shown;
+    /// In radians a second. It is kept here so that it outlasts a rebuilding of the body.
+    Vec3 _spin;
     bool _wasMoved = false;
 };
 

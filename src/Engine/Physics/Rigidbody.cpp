@@ -10,7 +10,7 @@ Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::SetKinematic(bool isKinematic) {
     if (std::exchange(_isKinematic, isKinematic) == isKinematic) return;
-    _velocity = _angularVelocity = Vec3(0);
+    _velocity = Vec3(0);
     if (IsActiveAndEnabled()) Refit();
 }
 
@@ -18,12 +18,6 @@ void Rigidbody::SetVelocity(Vec3 velocity) {
     if (_isKinematic || !Math::IsFinite(velocity)) return;
     _velocity = velocity;
     if (_motion && velocity != Vec3(0)) _motion->Wake();
-}
-
-void Rigidbody::SetAngularVelocity(Vec3 degreesPerSecond) {
-    if (_isKinematic || !Math::IsFinite(degreesPerSecond)) return;
-    _angularVelocity = degreesPerSecond;
-    if (_motion && degreesPerSecond != Vec3(0)) _motion->Wake();
 }
 
 void Rigidbody::Fields(FieldVisitor& field) {

@@ -19,11 +19,9 @@ public:
     bool IsKinematic() const { return _isKinematic; }
     void SetKinematic(bool isKinematic);
 
-    /// Both are zero for a kinematic body, which ignores new values. The turn is in degrees a second.
+    /// Zero for a kinematic body, which ignores new values.
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);
-    Vec3 AngularVelocity() const { return _angularVelocity; }
-    void SetAngularVelocity(Vec3 degreesPerSecond);
     /// An instant change of velocity, whatever the mass.
     void AddVelocity(Vec3 change) { SetVelocity(_velocity + change); }
 
@@ -47,7 +45,6 @@ private:
     bool _useGravity = true;
     bool _freezeRotation = false;
     Vec3 _velocity;
-    Vec3 _angularVelocity;
     std::unique_ptr<Motion> _motion;
 };
 

@@ -40,7 +40,7 @@ Hit HitRound(float radius, Vec3 origin, Vec3 direction) {
 Hit HitCapsule(Vec3 extents, float radius, Vec3 origin, Vec3 direction) {
     if (glm::distance(origin, glm::clamp(origin, -extents, extents)) < radius) return std::nullopt;
     const Vec3 level{1, 0, 1};
-    const Hit side = HitRound(radius, origin * level, direction * level);
+    Hit side = HitRound(radius, origin * level, direction * level);
     if (side && std::abs(origin.y + direction.y * side->Distance) <= extents.y) return side;
     const Hit top = HitRound(radius, origin - extents, direction);
     const Hit bottom = HitRound(radius, origin + extents, direction);

@@ -45,6 +45,8 @@ void World::Refit(Rigidbody& body) {
         _simulation.WakeWithin(body._motion->Reach());
         while (Proxy* part = body._motion->AnyPart()) {
             Withdraw(*part);
+            // With no body to move it, it stands in the way from now on.
+            Announce(*part);
             Invalidate(part->Owner);
         }
         _simulation.Remove(*body._motion);

@@ -42,7 +42,7 @@ std::uint64_t HashOfBytes(const T& value) {
 }
 
 /// The box grown to take in its shadow on the ground.
-Bounds WithShadow(Bounds bounds, Vec3 toSun) {
+Bounds WithShadow(const Bounds& bounds, Vec3 toSun) {
     const Vec3 cast = toSun * (-std::max(bounds.Max.y, 0.0f) / toSun.y);
     return {glm::min(bounds.Min, bounds.Min + cast), glm::max(bounds.Max, bounds.Max + cast)};
 }

@@ -36,12 +36,6 @@ const Material& MeshRenderer::SharedMaterial() const {
     return _model ? _model->Material() : Render::Material::Default();
 }
 
-void MeshRenderer::SetSharedMaterial(const Render::Material* material) {
-    if (material && material == _ownMaterial.get()) return;
-    _material = material;
-    _ownMaterial.reset();
-}
-
 Material& MeshRenderer::Material() {
     if (!_ownMaterial) _ownMaterial = std::make_unique<Render::Material>(SharedMaterial());
     return *_ownMaterial;

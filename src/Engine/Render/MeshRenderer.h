@@ -23,7 +23,6 @@ public:
 
     /// The one that content names, or else the model's; the renderer's own copy once it has one.
     const Render::Material& SharedMaterial() const;
-    void SetSharedMaterial(const Render::Material* material);
     /// This renderer's own copy of its material, made on first use.
     Render::Material& Material();
 

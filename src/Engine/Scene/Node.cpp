@@ -44,7 +44,8 @@ void Node::DestroyNow() {
     };
     collect(collect, *this);
     for (const auto& component : components) {
-        if (component) component->NotifyDestroyed();
+        // An earlier call may have taken it out of the tree, and so saved it.
+        if (component && component->SceneNode().IsUnder(*this)) component->NotifyDestroyed();
     }
     Detach();
 }

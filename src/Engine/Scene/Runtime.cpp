@@ -155,14 +155,15 @@ void Runtime::UnloadEverything() {
 
 void Runtime::SetFocused(bool focused) {
     if (std::exchange(_focused, focused) == focused) return;
-    if (!focused) Input.ReleaseAll();
+    // The notice comes first, here and below, so that a listener can tell these releases from the player's own.
     OnFocusChanged.Raise(focused);
+    if (!focused) Input.ReleaseAll();
 }
 
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
-    if (paused) Input.ReleaseAll();
     OnPauseChanged.Raise(paused);
+    if (paused) Input.ReleaseAll();
 }
 
 void Runtime::Quit() {

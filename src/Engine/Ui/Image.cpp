@@ -34,7 +34,7 @@ void Image::Draw(Painter& painter) const {
     }
 }
 
-void Image::DrawBox(Painter& painter, Rect rect) const {
+void Image::DrawBox(Painter& painter, const Rect& rect) const {
     for (const Shadow& shadow : _shadows) {
         const Rect under{rect.Min + shadow.Offset - shadow.Spread, rect.Size + 2 * shadow.Spread};
         painter.Box(under, {shadow.Color, shadow.Color, _radius + shadow.Spread, shadow.Blur, 0});

@@ -37,7 +37,7 @@ public:
     void Fields(FieldVisitor& field) override;
 
 private:
-    void DrawBox(Painter& painter, Rect rect) const;
+    void DrawBox(Painter& painter, const Rect& rect) const;
 
     const Sprite* _sprite = nullptr;
     std::optional<Color> _color;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Base/Bytes.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Ui/Font.h"
 #include "Engine/Ui/RectTransform.h"
@@ -54,9 +55,8 @@ void Painter::Add(const Quad& quad) {
 }
 
 std::array<std::uint8_t, 4> Painter::Shade(const Color& color) const {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(Math::Clamp01(value) * 255 + 0.5f); };
     const float light = _style.Brightness;
-    return {byte(color.R * light), byte(color.G * light), byte(color.B * light), byte(color.A * _style.Alpha)};
+    return {ToByte(color.R * light), ToByte(color.G * light), ToByte(color.B * light), ToByte(color.A * _style.Alpha)};
 }
 
 } // namespace Furrow::Ui

@@ -20,6 +20,12 @@ PointerRouter::PointerRouter(CanvasSystem& canvases) : _canvases(canvases) {
     _subscriptions += Input::Current().OnPointer.Connect([this](const PointerEvent& event) { OnPointer(event); });
     _subscriptions += Input::Current().OnKey.Connect([this](const KeyEvent& event) { OnKey(event); });
     _subscriptions += Runtime::Current().On(Phase::Input).Connect([this] { DropHiddenControls(); });
+    _subscriptions += Runtime::Current().OnFocusChanged.Connect([this](bool focused) {
+        if (!focused) CancelAll();
+    });
+    _subscriptions += Runtime::Current().OnPauseChanged.Connect([this](bool paused) {
+        if (paused) CancelAll();
+    });
 }
 
 void PointerRouter::OnPointer(const PointerEvent& event) {
@@ -73,6 +79,10 @@ void PointerRouter::End(int finger, bool mayClick) {
     const bool stayed = glm::distance(press.Start, press.Last) < TapSlop * PixelsPerUnit();
     const auto reaches = [&](Vec2 point) { return FreeTargetAt(point) == press.Target.Get(); };
     LetGo(press, mayClick && (reaches(press.Last) || (stayed && reaches(press.Start))));
+}
+
+void PointerRouter::CancelAll() {
+    while (!_presses.empty()) End(_presses.back().Finger, false);
 }
 
 void PointerRouter::Grab(Press& press, Node& target) {

@@ -29,6 +29,8 @@ private:
     void Begin(int finger, Vec2 position);
     void Move(Press& press, Vec2 position);
     void End(int finger, bool mayClick);
+    /// A key that is held when the player leaves must not count as a click.
+    void CancelAll();
     void Grab(Press& press, Node& target);
     void LetGo(Press& press, bool click);
     void DropHiddenControls();

@@ -30,18 +30,14 @@ RectTransform* ScrollView::Content() const { return _content; }
 
 float ScrollView::VerticalNormalizedPosition() const { return _range.y > 0 ? 1 - _offset.y / _range.y : 1; }
 
-void ScrollView::SetVerticalNormalizedPosition(float position) { JumpTo(1, 1 - position); }
-
-float ScrollView::HorizontalNormalizedPosition() const { return _range.x > 0 ? _offset.x / _range.x : 0; }
-
-void ScrollView::SetHorizontalNormalizedPosition(float position) { JumpTo(0, position); }
-
-void ScrollView::JumpTo(int axis, float share) {
+void ScrollView::SetVerticalNormalizedPosition(float position) {
     if (Canvas* root = Frame().RootCanvas()) root->LayOut();
-    _offset[axis] = _range[axis] * Math::Clamp01(share);
-    _velocity[axis] = 0;
+    _offset.y = _range.y * Math::Clamp01(1 - position);
+    _velocity.y = 0;
     MoveContent();
 }
+
+float ScrollView::HorizontalNormalizedPosition() const { return _range.x > 0 ? _offset.x / _range.x : 0; }
 
 bool ScrollView::IsMoving() const { return _velocity != Vec2() || _offset != glm::clamp(_offset, Vec2(), _range); }
 

@@ -16,7 +16,6 @@ public:
     void SetVerticalNormalizedPosition(float position);
     /// 0 at the left, 1 at the right.
     float HorizontalNormalizedPosition() const;
-    void SetHorizontalNormalizedPosition(float position);
     bool IsMoving() const;
 
     void OnPointerDown(const Pointer& pointer) override;
@@ -30,7 +29,6 @@ public:
 
 private:
     void Update() override;
-    void JumpTo(int axis, float share);
     void Coast(int axis, float seconds);
     void MoveContent();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Base/Bytes.h"
 #include "Engine/Ui/Sprite.h"
 
 // Every distance here is signed: below zero inside the shape.
@@ -100,13 +101,11 @@ Vec4 ShadeShapes(const Sprite& sprite, Vec2 point, float pixel) {
 std::vector<std::uint8_t> RasterizeShapes(const Sprite& sprite, int size, int margin) {
     const float pixel = 100.0f / static_cast<float>(size - 2 * margin);
     std::vector<std::uint8_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(size * size * 4));
+    pixels.reserve(static_cast<std::size_t>(size) * size * 4);
     for (int y = size - 1; y >= 0; --y) {
         for (int x = 0; x < size; ++x) {
             const Vec4 color = ShadeShapes(sprite, (Vec2(x - margin, y - margin) + 0.5f) * pixel, pixel);
-            for (int channel = 0; channel < 4; ++channel) {
-                pixels.push_back(static_cast<std::uint8_t>(Math::Clamp01(color[channel]) * 255 + 0.5f));
-            }
+            for (int channel = 0; channel < 4; ++channel) pixels.push_back(ToByte(color[channel]));
         }
     }
     return pixels;

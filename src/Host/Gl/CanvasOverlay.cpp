@@ -94,7 +94,7 @@ constexpr int IndicesPerQuad = 6;
 
 void DrawQuads(int first, int count) {
     const std::size_t offset = static_cast<std::size_t>(first) * IndicesPerQuad * sizeof(GLuint);
-    glDrawElements(GL_TRIANGLES, count * IndicesPerQuad, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+    glDrawElements(GL_TRIANGLES, count * IndicesPerQuad, GL_UNSIGNED_INT, BufferOffset(offset));
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void CanvasOverlay::DescribeVertices(const Layer& layer) const {
     const auto attribute = [](GLuint location, GLint count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Ui::Vertex),
-                              reinterpret_cast<const void*>(offset));
+                              BufferOffset(offset));
     };
     attribute(0, 3, GL_FLOAT, offsetof(Ui::Vertex, Position));
     attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Ui::Vertex, Color));

@@ -44,6 +44,11 @@ using GlFramebuffer = GlObject<GlKind::Framebuffer>;
 using GlRenderbuffer = GlObject<GlKind::Renderbuffer>;
 using GlProgram = GlObject<GlKind::Program>;
 
+/// GL takes an offset into the bound buffer as a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 /// Both sources get the version line and high float precision put before them. Throws `GlError` with the compiler's
 /// log.
 GlProgram LinkProgram(std::string_view vertexSource, std::string_view fragmentSource);

@@ -66,7 +66,7 @@ IconAtlas::IconAtlas(SceneShaders& shaders, MeshPainter& painter)
 
 Rect IconAtlas::Find(const Render::Model& model) {
     if (const auto known = _cells.find(model.Mesh().Id); known != _cells.end()) return known->second;
-    // A full atlas starts over; whatever is still on the screen asks again in the next frame.
+    // A full atlas starts over; what is still on the screen is wrong until the canvases next change.
     if (_cells.size() == IconsInRow * IconsInRow) _cells.clear();
     const int index = static_cast<int>(_cells.size());
     const Vec2Int corner = Vec2Int(index % IconsInRow, index / IconsInRow) * IconSide;

@@ -33,7 +33,4 @@ private:
     GlBuffer _instances;
 };
 
-/// GL takes an offset into the bound buffer as a pointer.
-inline const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
 } // namespace Furrow::Host

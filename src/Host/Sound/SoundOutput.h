@@ -11,7 +11,6 @@ public:
     SoundOutput();
     ~SoundOutput();
 
-    bool HasDevice() const { return _device != nullptr; }
     /// Starts, adjusts and stops what is sounding. Call it after each frame.
     void Update();
 

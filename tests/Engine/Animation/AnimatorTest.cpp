@@ -33,11 +33,16 @@ class DiaryBehaviour final : public StateBehaviour {
     bool _leaving = false;
 };
 
+class ReboundBehaviour final : public StateBehaviour {
+    void OnStateExit(Animator& animator, const AnimatorState&) override { animator.Play("Swing"); }
+};
+
 TypeRegistry AnimatorTestTypes() {
     TypeRegistry types;
     RegisterAnimationTypes(types);
     types.Add("AnimationDiary", &ContentObject::MakeAny<AnimationDiary>);
     types.Add("DiaryBehaviour", &ContentObject::MakeAny<DiaryBehaviour>);
+    types.Add("ReboundBehaviour", &ContentObject::MakeAny<ReboundBehaviour>);
     return types;
 }
 
@@ -50,6 +55,7 @@ constexpr const char* Puppet = R"({
        "Clip": {"Length": 0.25, "Events": [{"Time": 0, "Name": "start"}, {"Time": 0.1, "Name": "hit"}]},
        "Transitions": [{"To": "Idle", "ExitTime": 0.8, "Duration": 0.1}]},
       {"Name": "Walking", "Clip": {"Length": 0.1, "Loop": true, "Events": [{"Time": 0.05, "Name": "step"}]}},
+      {"Name": "Crouch", "Behaviours": [{"Type": "ReboundBehaviour"}]},
       {"Name": "Raised", "Clip": {"Tracks": [{"Node": "Arm", "Position": [[0, [0, 2, 0]]]}]}}
     ],
     "AnyState": [{"To": "Walking", "When": "Walk"}]}}},
@@ -87,6 +93,15 @@ TEST_F(AnimatorTest, AFadeIntoAStateThatIsPlayingOrBeingLeftRestartsIt) {
     Run(8, 0.01);
     EXPECT_EQ(TakeNotes(), (Notes{"enter", "start"}));
     _animator.CrossFade("Swing", 0.5f);
+    Run(50, 0.01);
+    EXPECT_EQ(TakeNotes(), (Notes{"enter", "start", "hit", "to Idle"}));
+}
+
+TEST_F(AnimatorTest, AStateThatABehaviourStartsOnItsWayOutPlaysToItsEnd) {
+    _animator.Play("Crouch");
+    Run(2, 0.01);
+    _animator.CrossFade("Raised", 0.5f);
+    _animator.Play("Walking");
     Run(50, 0.01);
     EXPECT_EQ(TakeNotes(), (Notes{"enter", "start", "hit", "to Idle"}));
 }

@@ -43,6 +43,14 @@ TEST_F(NavigationTest, OnlyWhatIsInTheWayIsWalkedAround) {
     EXPECT_EQ(path.Corners.back(), Vec3(0, 0, 12));
 }
 
+TEST_F(NavigationTest, WhatLosesItsBodyStandsInTheWay) {
+    Node& ball = Add("Ball", {0, 1, 5});
+    Wait(0.1);
+    EXPECT_TRUE(IsClear({}, {0, 0, 0}, {0, 0, 10}));
+    ball.GetComponent<Physics::Rigidbody>()->SetEnabled(false);
+    EXPECT_FALSE(IsClear({}, {0, 0, 0}, {0, 0, 10}));
+}
+
 TEST_F(NavigationTest, AGoalInsideSomethingIsComeNearButNotReached) {
     AddBox({0, 1, 10}, {4, 2, 4});
     const Path near = FindPath({}, {0, 0, 0}, {0, 0, 10});

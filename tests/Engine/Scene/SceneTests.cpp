@@ -27,6 +27,10 @@ class Faulty final : public Component {
     void Update() override { Ref<Node>()->Destroy(); }
 };
 
+class Rescuer final : public Component {
+    void OnDestroy() override { SceneNode().Child(0).SetParent(nullptr); }
+};
+
 class SceneTest : public testing::Test {
 protected:
     SceneTest() { calls.clear(); }
@@ -96,6 +100,14 @@ TEST_F(SceneTest, ReferencesEmptyAtTheEndOfTheFrameAndFailuresStayLocal) {
     EXPECT_FALSE(child || first);
     EXPECT_EQ(Top.GetComponent<Recorder>(), second.Get());
     EXPECT_THAT(Logged.Errors, ElementsAre("An empty reference was followed"));
+}
+
+TEST_F(SceneTest, AChildThatIsTakenOutOfADyingTreeLivesOn) {
+    Top.AddComponent<Rescuer>();
+    Node::Create("Child", &Top).AddComponent<Recorder>();
+    Top.Destroy();
+    EXPECT_EQ(Frame(), "awake enable start update late disable enable ");
+    EXPECT_EQ(Frame(), "update late ");
 }
 
 TEST_F(SceneTest, TransformsComposeAndSurviveANewParent) {

@@ -225,6 +225,21 @@ TEST_F(CanvasTest, APressThatLeavesIsCancelledOrLosesItsButtonIsNoClick) {
     EXPECT_THAT(_clicks, ElementsAre());
 }
 
+TEST_F(CanvasTest, AKeyThatIsHeldWhenThePlayerLeavesIsNoClick) {
+    Show(R"({"Template": "Row", "Components": {"Button": {"Key": "E"}}})");
+    Record("Row");
+    Runtime& runtime = Runtime::Current();
+    for (const bool byPausing : {false, true}) {
+        runtime.SetFocused(true);
+        runtime.Input.Post(KeyEvent{Key::E, true});
+        Wait();
+        EXPECT_TRUE(Get<Button>("Row").IsHeld());
+        byPausing ? runtime.SetPaused(true) : runtime.SetFocused(false);
+        EXPECT_FALSE(Get<Button>("Row").IsHeld());
+    }
+    EXPECT_TRUE(_clicks.empty());
+}
+
 TEST_F(CanvasTest, EachFingerKeepsItsOwnControl) {
     Show(R"({"Template": "Row"}, {"Name": "Stick", "Components": {
         "RectTransform": {"Anchor": "BottomLeft", "Size": 200}, "Joystick": {"Range": 50}}})");

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "Engine/Base/Bytes.h"
 #include "Engine/Render/Model.h"
 #include "Engine/Render/Modelling/ModelPart.h"
 #include "Engine/Render/Modelling/Shapes.h"
@@ -145,7 +146,6 @@ Faces BuildModel(const Model& model, const Style& outer, std::uint64_t seed) {
     return faces;
 }
 
-std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Math::Clamp01(share) * 255 + 0.5f); }
 std::int8_t ToSignedByte(float share) {
     return static_cast<std::int8_t>(Math::Clamp(Math::RoundToInt(share * 127), -127, 127));
 }
