@@ -71,10 +71,9 @@ bool Label::FitsAt(float fontSize) const {
 
 float Label::FittedFontSize() const {
     const float smallest = std::min(_minFontSize.value_or(_fontSize * 0.5f), _fontSize);
-    for (float size = _fontSize; size > smallest; size *= 0.95f) {
-        if (FitsAt(size)) return size;
-    }
-    return smallest;
+    float size = _fontSize;
+    while (size > smallest && !FitsAt(size)) size *= 0.95f;
+    return std::max(size, smallest);
 }
 
 void Label::Draw(Painter& painter) const {
