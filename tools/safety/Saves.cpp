@@ -35,7 +35,7 @@ std::string WithoutClocks(const std::string& text) {
     std::string rest = text;
     for (const std::string_view key : {R"("LastSaveTimestamp":)", R"("TotalTimeInGameInSeconds":)"}) {
         const std::size_t start = rest.find(key) + key.size();
-        rest.replace(start, rest.find(',', start) - start, "0");
+        rest.erase(start, rest.find(',', start) - start);
     }
     return rest;
 }

@@ -1,5 +1,7 @@
 #include "Common/GameSettings.h"
 
+#include <fmt/core.h>
+
 #include "Common/Ads/AdsSettings.h"
 #include "Common/Analytics/AnalyticsSettings.h"
 #include "Common/Audio/AudioConfig.h"
@@ -30,7 +32,7 @@ void GameSettings::Fields(FieldVisitor& field) {
     // Services follow these without asking, so one that is left out must stop the start.
     const auto required = [&](std::string_view name, auto& config) {
         field(name, config);
-        field.Require(config != nullptr, std::string(name) + " must be set");
+        field.Require(config != nullptr, fmt::format("{} must be set", name));
     };
     required("PurchaseSettings", PurchaseSettings);
     required("AdsSettings", AdsSettings);
