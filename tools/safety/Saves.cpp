@@ -51,7 +51,7 @@ Faults PlayDamagedSave(const Resources& content, const std::string& text, int tu
     StoreSave(store, text);
     Playtest::Simulation game(content, store);
     game.Start();
-    if (!game.Run().Resolve<SaveService>().SaveGameState()) faults.push_back("the game does not save");
+    if (!game.Run().Resolve<SaveService>().SaveGameState()) faults.emplace_back("the game does not save");
     FindLostObjects(before, SaveReader::FromText(StoredSave(store)), faults);
 
     Wanderer wanderer(game, std::hash<std::string>()(text));

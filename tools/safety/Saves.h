@@ -17,7 +17,7 @@ std::string MakeRichSave(const Resources& content);
 /// The saved game that a crash at this moment would leave.
 std::string StoredSave(const Services::BufferedKeyValueStore& store);
 void StoreSave(Services::IKeyValueStore& store, const std::string& text);
-/// The text with the two clocks that every save renews set to 0.
+/// The text with the two clocks that every save renews left blank.
 std::string WithoutClocks(const std::string& text);
 
 /// Starts the game on a save that can be read but may say anything, plays so many turns, and restarts. It is a fault
