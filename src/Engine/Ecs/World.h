@@ -42,7 +42,6 @@ public:
 
     /// Deletes every entity, for good. The object stays, so that handles can still ask.
     void Destroy();
-    bool IsDestroyed() const { return _destroyed; }
 
     template <class T>
     ComponentPool<T>& Pool() {

@@ -90,3 +90,11 @@ void SdlWindow::KeepScreenAwake(bool awake) {
 }
 
 } // namespace Furrow::Host
+
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+/// Mesa and D-Bus keep some memory for good, and are unloaded before a leak report could name them. They take it in
+/// these ways, which the game's own code does not use.
+extern "C" const char* __lsan_default_suppressions() { return "leak:^calloc$\nleak:^realloc$\nleak:^strdup$\n"; }
+#endif
+#endif

@@ -24,7 +24,7 @@ float WeedSpreadingUtilsService::GetProbability(const GridObjectState& footprint
     const auto& cells = *footprint.Cells;
     const auto& grid = reference.Entity.Get<Grid>();
     for (const Vec2Int& cell : cells) {
-        // Only a damaged save has such a cell, and its neighbours may not fit in an integer.
+        // Only a damaged save has such a cell.
         if (!grid.Zone->IsInsideBounds(cell)) continue;
         for (const GridDirection direction : GridDirections::GridDirectionArray) {
             const Vec2Int neighbor = GridDirections::GetNeighborCell(cell, direction);

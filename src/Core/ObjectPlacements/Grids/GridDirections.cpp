@@ -19,7 +19,8 @@ Vec2Int StepOf(GridDirection direction, const char* parameter) {
 } // namespace
 
 Vec2Int GridDirections::GetNeighborCell(Vec2Int cell, GridDirection direction) {
-    return cell + StepOf(direction, "direction");
+    // Unsigned, so that a cell from a damaged save wraps around.
+    return glm::uvec2(cell) + glm::uvec2(StepOf(direction, "direction"));
 }
 
 bool GridDirections::CheckOpposite(GridDirection direction1, GridDirection direction2) {
@@ -28,8 +29,8 @@ bool GridDirections::CheckOpposite(GridDirection direction1, GridDirection direc
 }
 
 GridEdge GridNeighborhood::GetEdgeData(Vec2Int cell, GridDirection direction) {
-    const Vec2Int step = StepOf(direction, "direction");
-    return {glm::min(cell, cell + step), step.x == 0 ? EdgeType::Horizontal : EdgeType::Vertical};
+    const Vec2Int neighbor = GetNeighborCell(cell, direction);
+    return {glm::min(cell, neighbor), neighbor.x == cell.x ? EdgeType::Horizontal : EdgeType::Vertical};
 }
 
 } // namespace Furrow
