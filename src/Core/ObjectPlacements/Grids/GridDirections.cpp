@@ -29,7 +29,7 @@ bool GridDirections::CheckOpposite(GridDirection direction1, GridDirection direc
 }
 
 GridEdge GridNeighborhood::GetEdgeData(Vec2Int cell, GridDirection direction) {
-    const Vec2Int neighbor = GetNeighborCell(cell, direction);
+    const Vec2Int neighbor = GridDirections::GetNeighborCell(cell, direction);
     return {glm::min(cell, neighbor), neighbor.x == cell.x ? EdgeType::Horizontal : EdgeType::Vertical};
 }
 
