@@ -1,4 +1,6 @@
 #include <limits>
+#include <stdexcept>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,189 @@ TEST(SaveFormat, EveryObjectRecordComesBackByteForByte) {
     for (const auto& [name, members] : records) {
         const std::string record = R"({"$type":")" + name + R"(, GameModule")" + members + "}";
         EXPECT_EQ(RecordsAfterReading(record), record);
+    }
+}
+
+// Written out by hand from the layout, so that it shows what the reader makes of each key, not only that the writer
+// gives back what it was given.
+const std::string HandWrittenSave =
+    R"({"GeneralState":{"CurrentSaveVersion":3,"AudioOff":false,"MusicOff":false,"SoundsOff":false,)"
+    R"("AdsDisabled":false,"LastSaveDay":1746057600000},"StatisticState":{"FirstLaunchTimestamp":1746000000001,)"
+    R"("TotalTimeInGameInSeconds":3600.5,"RewardedAdsCounter":2,"RewardedFailedToDisplayAdsCounter":3,)"
+    R"("LastRewardedShowTime":1746000000004,"InterstitialAdsCounter":5,"LastInterstitialShowTime":1746000000006,)"
+    R"("MaxAmountSoftCurrency":7},"PurchasesState":{"GeneralCompletePurchases":["no_ads","starter"],)"
+    R"("Payments":9.98,"IsWasPurchases":false},"TutorialState":{"WasUseMoveJoystickCompleted":false,)"
+    R"("WasUseRotateJoystickCompleted":false,"WasFirstHarvestCompleted":false,)"
+    R"("WasFirstProductSellingCompleted":false,"WasFirstBuySeedsCompleted":false,)"
+    R"("SendStartSequenceAnalyticsEvents":["UseMoveJoystick"]},"InventoryState":{"ItemsByIds":{"coin":120.0,)"
+    R"("carrot":0.1,"gem":1E+15},"WasGiveStartItems":false,"ShowNewLevelCount":4},"MapsState":{"MapStates":)"
+    R"({"Farm":{"EntityStates":{"States":{)"
+    R"("plant-1":{"States":[{"$type":"Core.Harvests.GrowingObjects.GrowingState, GameModule",)"
+    R"("CurrentGrowingTime":12.25,"Finished":false},{"$type":"Core.Harvests.Plants.PlantState, GameModule",)"
+    R"("ConfigId":"carrot_seed"},{"$type":"Common.Save.SavePositionAndRotationState, GameModule","Position":)"
+    R"({"x":0.0,"y":0.0,"z":2.0,"normalized":{"x":0.0,"y":0.0,"z":1.0,"magnitude":1.0,"sqrMagnitude":1.0},)"
+    R"("magnitude":2.0,"sqrMagnitude":4.0},"Rotation":{"x":0.0,"y":0.0,"z":0.0,"w":1.0,"eulerAngles":{"x":0.0,)"
+    R"("y":0.0,"z":0.0,"magnitude":0.0,"sqrMagnitude":0.0}}},)"
+    R"({"$type":"Common.Prefabs.PrefabState, GameModule","PrefabId":"carrot_plant"},)"
+    R"({"$type":"Core.Harvests.GardenBeds.GardenBedProductState, GameModule"}]},)"
+    R"("bed-1":{"States":[{"$type":"Core.Harvests.GardenBeds.GardenBedState, GameModule","ProductId":"plant-1"}]},)"
+    R"("stone-1":{"States":[{"$type":"Core.Harvests.MiningObjects.MiningObjectState, GameModule",)"
+    R"("LastHealth":3.5},{"$type":"Core.Damages.HealthState, GameModule","Current":7.0,"IsDied":false},)"
+    R"({"$type":"Common.Save.DestroyState, GameModule"}]},)"
+    R"("fence-1":{"States":[{"$type":"Core.ObjectPlacements.Grids.GridObjectState, GameModule","GridId":"grid-1",)"
+    R"("Cells":[{"x":3,"y":-4},{"x":0,"y":2}],"EdgeHash":null},{"$type":"Core.Demolitions.DemolitionState, )"
+    R"(GameModule"}]},)"
+    R"("gate-1":{"States":[{"$type":"Core.ObjectPlacements.Grids.GridObjectState, GameModule","GridId":"grid-1",)"
+    R"("Cells":null,"EdgeHash":30041}]},)"
+    R"("grid-1":{"States":[{"$type":"Core.ObjectPlacements.Grids.GridState, GameModule","CellToObjectIdMap":)"
+    R"({"3,-4":"fence-1","0,2":"fence-1"},"ObjectIdToCellsMap":{"fence-1":[{"x":3,"y":-4,"magnitude":5.0},)"
+    R"({"x":0,"y":2,"magnitude":2.0}]},"OccupiedEdges":{"30041":"gate-1"}}]},)"
+    R"("stand-1":{"States":[{"$type":"Core.Harvests.ProductStands.ProductStandState, GameModule",)"
+    R"("ProductId":"carrot","InputItemsByIds":{"carrot":3.0},"OutputItemsByIds":{"coin":36.0}}]},)"
+    R"("weeds":{"States":[{"$type":"Core.Harvests.Weeds.WeedsHolderState, GameModule","WeedStates":)"
+    R"([{"WeedGuidId":"weed-1","DummyIndex":2}]}]},)"
+    R"("bush-1":{"States":[{"$type":"Core.Harvests.GrowingObjects.GrowthCyclesState, GameModule",)"
+    R"("CompletedGrowthCycles":3,"WasCycleFinished":false},{"$type":"Core.Common.LifeTimeState, GameModule",)"
+    R"("TimeLeft":1.5E-05}]},)"
+    R"("pile":{"States":[{"$type":"Core.Inventories.InventoryRealStackViewState, GameModule","Items":)"
+    R"([{"Item1":"coin","Item2":0.79999999999999993}]}]}},"IsEmpty":false},)"
+    R"("CharacterSpawnPosition":{"x":0.0,"y":3.0,"z":0.0,"normalized":{"x":0.0,"y":1.0,"z":0.0,"magnitude":1.0,)"
+    R"("sqrMagnitude":1.0},"magnitude":3.0,"sqrMagnitude":9.0},"CharacterSpawnRotation":{"x":0.0,"y":0.0,)"
+    R"("z":1.0,"w":0.0,"eulerAngles":{"x":0.0,"y":0.0,"z":180.0,"normalized":{"x":0.0,"y":0.0,"z":1.0,)"
+    R"("magnitude":1.0,"sqrMagnitude":1.0},"magnitude":180.0,"sqrMagnitude":32400.0}},)"
+    R"("WeedSpreadingInitialDelayStartTime":1746000000008}}},"TopUpShopItemStates":{"States":{"daily":)"
+    R"({"LastAdsTime":1746000000009},"weekly":{"LastAdsTime":null}},"IsEmpty":false},"BuildingShopItemsState":)"
+    R"({"States":{"States":{"fence":{"ObjectIds":["fence-1","gate-1"]}},"IsEmpty":false}},)"
+    R"("LastSaveTimestamp":638816868000000001,"LastSaveTimestampApply":false})";
+
+template <class T>
+const T& RecordOf(const GameState& state, std::string_view object) {
+    const EntityState* states = state.MapsState.MapStates.TryGetState("Farm")->EntityStates.TryGetState(object);
+    EXPECT_NE(states, nullptr) << object;
+    const T* record = states ? states->TryGetState<T>() : nullptr;
+    if (!record) throw std::logic_error(std::string(object) + " lacks " + TypeName<T>());
+    return *record;
+}
+
+TEST(SaveFormat, ATextWrittenByHandIsReadIntoItsMembers) {
+    const GameState state = SaveReader::FromText(HandWrittenSave);
+    EXPECT_EQ(SaveWriter::ToText(state), HandWrittenSave);
+
+    EXPECT_EQ(state.GeneralState.CurrentSaveVersion, 3);
+    EXPECT_EQ(state.GeneralState.LastSaveDay, 1746057600000);
+    const StatisticState& counts = state.StatisticState;
+    EXPECT_EQ(std::tuple(counts.FirstLaunchTimestamp, counts.TotalTimeInGameInSeconds, counts.RewardedAdsCounter,
+                         counts.RewardedFailedToDisplayAdsCounter, counts.LastRewardedShowTime,
+                         counts.InterstitialAdsCounter, counts.LastInterstitialShowTime, counts.MaxAmountSoftCurrency),
+              std::tuple(1746000000001, 3600.5f, 2, 3, 1746000000004, 5, 1746000000006, 7));
+    EXPECT_EQ(state.PurchasesState.GeneralCompletePurchases, (std::vector<std::string>{"no_ads", "starter"}));
+    EXPECT_EQ(state.PurchasesState.Payments, 9.98f);
+    EXPECT_EQ(state.TutorialState.SendStartSequenceAnalyticsEvents, std::vector<std::string>{"UseMoveJoystick"});
+    EXPECT_EQ(state.InventoryState.ItemsByIds.at("coin"), 120);
+    EXPECT_EQ(state.InventoryState.ItemsByIds.at("carrot"), 0.1);
+    EXPECT_EQ(state.InventoryState.ItemsByIds.at("gem"), 1e15);
+    EXPECT_EQ(state.InventoryState.ShowNewLevelCount, 4);
+    EXPECT_EQ(state.LastSaveTimestamp, 638816868000000001);
+    EXPECT_FALSE(state.LastSaveTimestampApply);
+    EXPECT_EQ(state.TopUpShopItemStates.TryGetState("daily")->LastAdsTime, 1746000000009);
+    EXPECT_EQ(state.TopUpShopItemStates.TryGetState("weekly")->LastAdsTime, std::nullopt);
+    EXPECT_EQ(state.BuildingShopItemsState.States.TryGetState("fence")->ObjectIds,
+              (std::vector<std::string>{"fence-1", "gate-1"}));
+
+    const MapState& farm = *state.MapsState.MapStates.TryGetState("Farm");
+    EXPECT_EQ(farm.CharacterSpawnPosition, Vec3(0, 3, 0));
+    EXPECT_EQ(farm.CharacterSpawnRotation, Quat(0, 0, 0, 1)); // w first
+    EXPECT_EQ(farm.WeedSpreadingInitialDelayStartTime, 1746000000008);
+
+    const std::string_view plant = "plant-1";
+    EXPECT_EQ(RecordOf<GrowingState>(state, plant).CurrentGrowingTime, 12.25f);
+    EXPECT_FALSE(RecordOf<GrowingState>(state, plant).Finished);
+    EXPECT_EQ(RecordOf<PlantState>(state, plant).ConfigId, "carrot_seed");
+    EXPECT_EQ(RecordOf<SavePositionAndRotationState>(state, plant).Position, Vec3(0, 0, 2));
+    EXPECT_EQ(RecordOf<SavePositionAndRotationState>(state, plant).Rotation, Quat(1, 0, 0, 0));
+    EXPECT_EQ(RecordOf<PrefabState>(state, plant).PrefabId, "carrot_plant");
+    RecordOf<GardenBedProductState>(state, plant);
+    EXPECT_EQ(RecordOf<GardenBedState>(state, "bed-1").ProductId, "plant-1");
+    EXPECT_EQ(RecordOf<MiningObjectState>(state, "stone-1").LastHealth, 3.5f);
+    EXPECT_EQ(RecordOf<HealthState>(state, "stone-1").Current, 7);
+    RecordOf<DestroyState>(state, "stone-1");
+    const GridObjectState& fence = RecordOf<GridObjectState>(state, "fence-1");
+    EXPECT_EQ(fence.GridId, "grid-1");
+    EXPECT_EQ(fence.Cells, (std::vector<Vec2Int>{{3, -4}, {0, 2}}));
+    EXPECT_EQ(fence.EdgeHash, std::nullopt);
+    RecordOf<DemolitionState>(state, "fence-1");
+    EXPECT_EQ(RecordOf<GridObjectState>(state, "gate-1").Cells, std::nullopt);
+    EXPECT_EQ(RecordOf<GridObjectState>(state, "gate-1").EdgeHash, 30041);
+    const GridState& grid = RecordOf<GridState>(state, "grid-1");
+    EXPECT_EQ(grid.CellToObjectIdMap.at({3, -4}), "fence-1");
+    EXPECT_EQ(grid.CellToObjectIdMap.at({0, 2}), "fence-1");
+    EXPECT_EQ(grid.ObjectIdToCellsMap.at("fence-1"), (std::vector<Vec2Int>{{3, -4}, {0, 2}}));
+    EXPECT_EQ(grid.OccupiedEdges.at(30041), "gate-1");
+    const ProductStandState& stand = RecordOf<ProductStandState>(state, "stand-1");
+    EXPECT_EQ(stand.ProductId, "carrot");
+    EXPECT_EQ(stand.InputItemsByIds.at("carrot"), 3);
+    EXPECT_EQ(stand.OutputItemsByIds.at("coin"), 36);
+    const WeedsHolderWeedState& weed = RecordOf<WeedsHolderState>(state, "weeds").WeedStates.at(0);
+    EXPECT_EQ(std::tuple(weed.WeedGuidId, weed.DummyIndex), std::tuple("weed-1", 2));
+    const GrowthCyclesState& cycles = RecordOf<GrowthCyclesState>(state, "bush-1");
+    EXPECT_EQ(std::tuple(cycles.CompletedGrowthCycles, cycles.WasCycleFinished), std::tuple(3, false));
+    EXPECT_EQ(RecordOf<LifeTimeState>(state, "bush-1").TimeLeft, 1.5e-5f);
+    EXPECT_EQ(RecordOf<InventoryRealStackViewState>(state, "pile").Items,
+              (std::vector<std::pair<std::string, double>>{{"coin", 0.1 + 0.7}}));
+}
+
+// Each flag is set alone, so that two keys that had swapped their members would show.
+TEST(SaveFormat, EachFlagIsReadIntoTheMemberOfItsName) {
+    const auto flags = [](const GameState& state) {
+        const GeneralState& general = state.GeneralState;
+        const TutorialState& tutorial = state.TutorialState;
+        return std::vector<bool>{general.AudioOff,
+                                 general.MusicOff,
+                                 general.SoundsOff,
+                                 general.AdsDisabled,
+                                 state.PurchasesState.IsWasPurchases,
+                                 tutorial.WasUseMoveJoystickCompleted,
+                                 tutorial.WasUseRotateJoystickCompleted,
+                                 tutorial.WasFirstHarvestCompleted,
+                                 tutorial.WasFirstProductSellingCompleted,
+                                 tutorial.WasFirstBuySeedsCompleted,
+                                 state.InventoryState.WasGiveStartItems,
+                                 !state.LastSaveTimestampApply};
+    };
+    const std::string texts[] = {
+        R"({"GeneralState":{"AudioOff":true}})",
+        R"({"GeneralState":{"MusicOff":true}})",
+        R"({"GeneralState":{"SoundsOff":true}})",
+        R"({"GeneralState":{"AdsDisabled":true}})",
+        R"({"PurchasesState":{"IsWasPurchases":true}})",
+        R"({"TutorialState":{"WasUseMoveJoystickCompleted":true}})",
+        R"({"TutorialState":{"WasUseRotateJoystickCompleted":true}})",
+        R"({"TutorialState":{"WasFirstHarvestCompleted":true}})",
+        R"({"TutorialState":{"WasFirstProductSellingCompleted":true}})",
+        R"({"TutorialState":{"WasFirstBuySeedsCompleted":true}})",
+        R"({"InventoryState":{"WasGiveStartItems":true}})",
+        R"({"LastSaveTimestampApply":false})",
+    };
+    for (std::size_t flag = 0; flag < std::size(texts); ++flag) {
+        std::vector<bool> expected(std::size(texts));
+        expected[flag] = true;
+        EXPECT_EQ(flags(SaveReader::FromText(texts[flag])), expected) << texts[flag];
+    }
+    const std::pair<std::string, std::string> records[] = {
+        {"Core.Harvests.GrowingObjects.GrowingState", "Finished"},
+        {"Core.Harvests.GrowingObjects.GrowthCyclesState", "WasCycleFinished"},
+        {"Core.Damages.HealthState", "IsDied"},
+    };
+    for (const auto& [name, flag] : records) {
+        GameState state = SaveReader::FromText(
+            SaveWithObject(R"({"$type":")" + name + R"(, GameModule",")" + flag + R"(":true})"));
+        const EntityState& object = ObjectIn(state);
+        EXPECT_EQ(std::tuple(object.HasState<GrowingState>() && object.TryGetState<GrowingState>()->Finished,
+                             object.HasState<GrowthCyclesState>() &&
+                                 object.TryGetState<GrowthCyclesState>()->WasCycleFinished,
+                             object.HasState<HealthState>() && object.TryGetState<HealthState>()->IsDied),
+                  std::tuple(flag == "Finished", flag == "WasCycleFinished", flag == "IsDied"))
+            << name;
     }
 }
 
