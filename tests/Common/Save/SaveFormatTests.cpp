@@ -271,8 +271,8 @@ TEST(SaveFormat, EachFlagIsReadIntoTheMemberOfItsName) {
         {"Core.Damages.HealthState", "IsDied"},
     };
     for (const auto& [name, flag] : records) {
-        GameState state = SaveReader::FromText(
-            SaveWithObject(R"({"$type":")" + name + R"(, GameModule",")" + flag + R"(":true})"));
+        GameState state =
+            SaveReader::FromText(SaveWithObject(R"({"$type":")" + name + R"(, GameModule",")" + flag + R"(":true})"));
         const EntityState& object = ObjectIn(state);
         EXPECT_EQ(std::tuple(object.HasState<GrowingState>() && object.TryGetState<GrowingState>()->Finished,
                              object.HasState<GrowthCyclesState>() &&

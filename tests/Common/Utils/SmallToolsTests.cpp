@@ -13,10 +13,10 @@ namespace Furrow {
 namespace {
 
 TEST(NumberFormat, ShortTextsAreCutAndNeverRoundedUp) {
-    const std::pair<double, const char*> cases[] = {{9999.9, "9999"},    {10'000, "10K"},      {10'050, "10K"},
-                                                    {10'100, "10.1K"},   {12'300, "12.3K"},    {12'399, "12.3K"},
-                                                    {999'999, "999.9K"}, {1'050'000, "1M"},    {2.5e9, "2.5B"},
-                                                    {3e15, "3000T"},     {-20'000.5, "-20000"}};
+    const std::pair<double, const char*> cases[] = {{9999.9, "9999"},     {10'000, "10K"},     {10'050, "10K"},
+                                                    {10'100, "10.1K"},    {12'300, "12.3K"},   {12'399, "12.3K"},
+                                                    {12'399.99, "12.3K"}, {999'999, "999.9K"}, {1'050'000, "1M"},
+                                                    {2.5e9, "2.5B"},      {3e15, "3000T"},     {-20'000.5, "-20000"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(NumberFormatUtils::GetStringFromDouble(value), text);
 
     EXPECT_EQ(StatFormatUtils::GetStringFromDouble(1'290), "1.20K");
