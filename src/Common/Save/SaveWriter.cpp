@@ -66,8 +66,8 @@ template <class T>
 void SaveWriter::WriteReal(T value, int shortDigits, int exactDigits) {
     if (std::isnan(value)) return WriteToken("\"NaN\"");
     if (std::isinf(value)) return WriteToken(value > 0 ? "\"Infinity\"" : "\"-Infinity\"");
-    // Most numbers in a save are small and whole, and those need no trial.
-    if (std::abs(value) < 1e7 && value == std::trunc(value)) {
+    // Most numbers in a save are small and whole, and those need no trial. A zero with a sign keeps it, as "-0.0".
+    if (std::abs(value) < 1e7 && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
         Write(static_cast<std::int64_t>(value));
         _text += ".0";
         return;

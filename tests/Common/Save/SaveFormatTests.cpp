@@ -313,8 +313,15 @@ TEST(SaveFormat, ARotationCarriesItsEulerAnglesInDegrees) {
 
 TEST(SaveFormat, NumberForms) {
     const std::pair<float, const char*> floats[] = {
-        {300, "300.0"},           {0.1f, "0.1"},   {1.0f / 3, "0.333333343"},   {1.5e-5f, "1.5E-05"},
-        {0.0001f, "0.0001"},      {1e7f, "1E+07"}, {16777216.0f, "16777216.0"}, {-Endless, R"("-Infinity")"},
+        {300, "300.0"},
+        {0.1f, "0.1"},
+        {1.0f / 3, "0.333333343"},
+        {1.5e-5f, "1.5E-05"},
+        {0.0001f, "0.0001"},
+        {1e7f, "1E+07"},
+        {-0.0f, "-0.0"},
+        {16777216.0f, "16777216.0"},
+        {-Endless, R"("-Infinity")"},
         {NotANumber, R"("NaN")"},
     };
     for (const auto& [value, text] : floats) EXPECT_EQ(SaveWriter::ToText(value), text);
