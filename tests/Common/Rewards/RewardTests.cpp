@@ -24,13 +24,18 @@ TEST_F(RewardTest, CountsSplitIntoPieces) {
 }
 
 TEST_F(RewardTest, AMultiplierRoundsCoinsToEvenAndLeavesTheRest) {
-    GiveItems reward;
-    reward.ItemDatas = {Item("coin", 5), Item("coin", 3), Item("gem", 3)};
     const RewardContext context{1.5f};
-    Resolve<IRewardService>().GiveReward(reward, &context);
-    EXPECT_EQ(Count("coin"), 20 + 8 + 4);
-    EXPECT_EQ(Visible("coin"), 20 + 8 + 4);
-    EXPECT_EQ(Visible("gem"), 3);
+    double coins = Count("coin");
+    // 7.5 goes up to 8 and 4.5 down to 4.
+    for (const auto& [given, granted] : {std::pair(5.0, 8.0), std::pair(3.0, 4.0), std::pair(1.0, 2.0)}) {
+        GiveItems reward;
+        reward.ItemDatas = {Item("coin", given), Item("gem", 3)};
+        Resolve<IRewardService>().GiveReward(reward, &context);
+        coins += granted;
+        EXPECT_EQ(Count("coin"), coins) << given;
+        EXPECT_EQ(Visible("coin"), coins) << given;
+    }
+    EXPECT_EQ(Visible("gem"), 9);
 }
 
 TEST_F(RewardTest, AListOfItemsIsKnownByItsFirst) {

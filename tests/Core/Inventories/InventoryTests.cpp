@@ -59,6 +59,7 @@ TEST_F(InventoryTest, ThePriceItemInShortestSupplyLimitsPurchases) {
     const std::pair<Price, int> cases[] = {{Price(), noLimit},
                                            {Price({Item("coin", 3)}), 6},
                                            {Price({Item("coin", 3), Item("gem", 2)}), 2},
+                                           {Price({Item("gem", 2), Item("coin", 3)}), 2},
                                            {Price({Item("apple", 0)}), noLimit},
                                            {Price({Item("coin", 1e-300)}), noLimit}};
     for (const auto& [price, purchases] : cases) {

@@ -71,7 +71,11 @@ TEST_F(LevelTest, NoticesAddUpWaitForARowAndFade) {
     Game.Wait(5);
     for (const ItemData& item : {Item("exp", 5), Item("gem", 1), Item("coin", 2), Item("apple", 7), Item("corn", -4)})
         notices.AddRequest(item);
-    Game.Wait(1.5);
+    // A new row every quarter of a second: the third is not up yet.
+    Game.Wait(0.4);
+    EXPECT_TRUE(Playtest::SeesText("+5"));
+    EXPECT_FALSE(Playtest::SeesText("+2"));
+    Game.Wait(1.1);
     notices.AddRequest(Item("exp", 5));
     Game.Frame();
     EXPECT_TRUE(Playtest::SeesText("+10"));
