@@ -118,14 +118,23 @@ TEST_F(FlightTest, ADropWaitsAndIsThenCreditedOnceWhateverItsColliders) {
 }
 
 TEST(FlightContent, ValuesThatCouldNeverEndAreRefused) {
-    for (const char* text :
-         {R"({"Type": "ItemConfig", "Id": "crumb", "MaxSplitItemValue": 0})",
-          R"({"Type": "FlightItemsConfig", "AddToStandMovementData": {"Type": "ParabolaMovementData"}})"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Type": "ItemConfig", "Id": "crumb", "MaxSplitItemValue": 0})", "MaxSplitItemValue must be"},
+        {R"({"Type": "FlightItemsConfig",
+             "AddToStandMovementData": {"Type": "ParabolaMovementData", "AvgSpeedMin": 0, "AvgSpeedMax": 5}})",
+         "AvgSpeedMax must be above 0"},
+        {R"({"Type": "FlightItemsConfig",
+             "AddToStandMovementData": {"Type": "ParabolaMovementData", "AvgSpeedMin": 5, "AvgSpeedMax": -1}})",
+         "AvgSpeedMax must be above 0"},
+        {R"({"Type": "FlightItemsConfig", "CollectItemMovementData": {"Type": "VacuumObjectMovementData"}})",
+         "Speed must be above 0"}};
+    for (const auto& [text, reason] : cases) {
         EXPECT_THAT(
             [&] {
                 LoadGameContent({{"Bad", text}});
             },
-            testing::ThrowsMessage<ContentError>(testing::HasSubstr("must be")));
+            testing::ThrowsMessage<ContentError>(testing::HasSubstr(reason)))
+            << text;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Common/Rewards/Windows/RewardsWindowService.h"
 #include "Common/Services/PauseService.h"
 #include "Common/UI/Tooltips/TooltipsHud.h"
 #include "Common/UI/Tooltips/TooltipsHudService.h"
@@ -90,6 +91,23 @@ TEST_F(WindowFrameworkTest, APopupAnimatesInAndOutThroughAPause) {
     Game.Wait(0.2);
     EXPECT_FALSE(window);
     EXPECT_THAT(ProbeWindow::Calls, ElementsAre("started", "change", "ended", "change", "hidden", "change"));
+}
+
+TEST_F(WindowFrameworkTest, AShippedPopupIsSeenAndHeardComingAndGoingThroughAPause) {
+    Resolve<PauseService>().StartPause("test");
+    Resolve<RewardsWindowService>().ShowRewards(Rewards({Item("coin", 5)}), nullptr, nullptr);
+    Game.Wait(0.1);
+    const float growing = Find("RewardsWindow/Safe/Card").LocalScale().x;
+    EXPECT_GT(growing, 0.1f);
+    EXPECT_LT(growing, 0.9f);
+    EXPECT_THAT(Heard(), testing::Contains("reward"));
+    Game.Wait(0.3);
+    EXPECT_EQ(Find("RewardsWindow/Safe/Card").LocalScale().x, 1);
+
+    Play("tap RewardsWindow/Safe/Card/Close");
+    EXPECT_THAT(Heard(), testing::Contains("close"));
+    EXPECT_LT(Find("RewardsWindow/Safe/Card").LocalScale().x, 1);
+    Play("within 0.5 expect-hidden RewardsWindow");
 }
 
 TEST_F(WindowFrameworkTest, AHideTakesOverFromAShowAndTakesNoMoreClicks) {
