@@ -196,6 +196,20 @@ TEST_F(Ads, AnOfferCoolsDownOnlyOnceItsAdHasBeenWatched) {
                 testing::ElementsAre(testing::EndsWith(R"("source":"TopUp","item id":"ad_coins"})")));
 }
 
+TEST_F(Ads, InTheEditorOkEndsTheAdSoThatTheNextOneIsShownToo) {
+    Game.Start();
+    for (int ad = 1; ad <= 2; ++ad) {
+        SCOPED_TRACE(ad);
+        const Answers& answers = Request();
+        Play("wait 0.5\nexpect-text \"Tap OK to take the reward\"");
+        Player.Tap("Ok");
+        EXPECT_EQ(answers.Rewards, 1);
+        EXPECT_EQ(answers.Failures, 0);
+        EXPECT_FALSE(IsSlotTaken());
+    }
+    EXPECT_EQ(Statistics().RewardedAdsCounter, 2);
+}
+
 TEST_F(Ads, TheEditorsInterstitialIsAWindowThatCompletesWhenClosed) {
     Game.Start();
     Resolve<InterstitialAdsService>().ShowInterstitialIfPossible(NewRequest());
