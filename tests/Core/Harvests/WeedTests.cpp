@@ -124,5 +124,14 @@ TEST_F(RampantWeedTest, AnyTimeAwayGivesAtMostAWeedABatch) {
     EXPECT_EQ(WeedsOn("Bed4"), Settings().MaxSimulationBatches);
 }
 
+TEST(WeedContentTest, AnOfflineBatchBelowOneIsAnError) {
+    EXPECT_THAT(
+        [] {
+            ContentWith("Settings/HarvestSettings", R"("OfflineSimulationBatchSize": 20)",
+                        R"("OfflineSimulationBatchSize": 0)");
+        },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr("OfflineSimulationBatchSize")));
+}
+
 } // namespace
 } // namespace Furrow
