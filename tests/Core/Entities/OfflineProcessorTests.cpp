@@ -52,6 +52,16 @@ TEST_F(TimeAwayTest, IsNotGrantedAgainByASceneChangeBeforeTheNextSave) {
     EXPECT_NEAR(Grown(), 41, 1);
 }
 
+TEST_F(TimeAwayTest, LeavesARipePlantAsItWas) {
+    Sow("Bed4", "tomato_seed");
+    Game.Restart(100000);
+    Game.Wait(0.1);
+    ASSERT_TRUE(PlantOn("Bed4").Get<GrowingObject>().State->Finished);
+    const float ripe = Grown();
+    Game.Restart(3600);
+    EXPECT_EQ(Grown(), ripe);
+}
+
 TEST_F(TimeAwayTest, SellsWholeUnitsOnly) {
     StockCarrots(3);
     Game.Restart(2.5 * Stand().SellProductTime);
