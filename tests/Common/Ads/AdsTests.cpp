@@ -13,6 +13,7 @@
 #include "Engine/Scene/Time.h"
 #include "Engine/Services/LocalAdsSdk.h"
 #include "Support/DeviceTest.h"
+#include "Support/FarmTest.h"
 
 namespace Furrow {
 namespace {
@@ -220,6 +221,23 @@ TEST_F(Ads, TheEditorsInterstitialIsAWindowThatCompletesWhenClosed) {
     EXPECT_EQ(Statistics().InterstitialAdsCounter, 1);
     EXPECT_EQ(Statistics().RewardedAdsCounter, 0);
     EXPECT_FALSE(IsSlotTaken());
+}
+
+const Resources& ContentWithACoolDownOfTwoHours() {
+    static const auto content =
+        ContentWith("Settings/TopUpShopConfig", R"("AdsReloadTime": 1800)", R"("AdsReloadTime": 7200)");
+    return *content;
+}
+
+class TopUpShop : public GameTest {
+protected:
+    TopUpShop() : GameTest(ContentWithACoolDownOfTwoHours()) {}
+};
+
+TEST_F(TopUpShop, ACoolDownOfHoursIsShownInMinutes) {
+    Game.Start();
+    Play("tap TopUp\ntap ad_gems/Buy\nwait 0.3\ntap Ok\nclose-popups\nwait 1\ntap TopUp\n"
+         "expect-text \"119:5\"\nexpect-hidden ad_gems/Buy");
 }
 
 } // namespace
