@@ -111,8 +111,18 @@ TEST_F(PlacementTest, TheHologramFollowsTheAimAndFitsOnlyFreeCellsOfItsOwnGrids)
     }
     EXPECT_EQ(LitCells(), 4u);
 
-    Player.LookAt(Vec3(0, 30, 50));
-    EXPECT_LT(glm::distance(Mode().HitPoint, Vec3(0, 0, 6)), 0.2);
+    // Up at the sky, or at ground too far away, it stands at arm's length.
+    for (const Vec3& far : {Vec3(0, 30, 50), Vec3(0, 0, 40)}) {
+        Player.LookAt(far);
+        EXPECT_LT(glm::distance(Mode().HitPoint, Vec3(0, 0, 6)), 0.2);
+    }
+    // Off the grid, its nearest cells still light up.
+    Playtest::PlayerBody(Game)->SetPosition({9, 0, -1});
+    AimAt(15.5f, -1);
+    EXPECT_FALSE(Mode().CanPlace);
+    EXPECT_EQ(EcsFactory::NodeOf(Mode().HologramEntity)->Position(), Mode().HitPoint);
+    for (const Node* lit : Playtest::FindActive("CellHighlight")) EXPECT_GT(lit->Position().x, 6);
+    EXPECT_EQ(LitCells(), 4u);
     Playtest::PlayerBody(Game)->SetPosition({-3, 0, 9});
     AimAt(-3, 13);
     EXPECT_EQ(Mode().GridEntity, EntityOf("GardenGrid"));
