@@ -50,6 +50,16 @@ struct Worker final : IInitializable, ITickable, IDisposable {
     std::string& Notes;
 };
 
+/// Only listens, so nothing would ever ask for it.
+struct Closer final : IDisposable {
+    explicit Closer(Diary& diary) : Notes(diary.Text) { Notes += "newD "; }
+    ~Closer() override { Notes += "deleteD "; }
+
+    void Dispose() override { Notes += "disposeD "; }
+
+    std::string& Notes;
+};
+
 TEST(Container, RolesRunInTheOrderOfBindingAfterAllAreMade) {
     Diary diary;
     {
@@ -58,12 +68,13 @@ TEST(Container, RolesRunInTheOrderOfBindingAfterAllAreMade) {
         container.Bind<Worker<'A'>>().WithInterfaces();
         container.Bind<Worker<'B'>>().WithInterfaces();
         container.Bind<Worker<'C'>>();
+        container.Bind<Closer>().WithInterfaces();
         container.Resolve<Worker<'B'>>();
         container.Tick();
         container.Initialize();
         container.Tick();
     }
-    EXPECT_EQ(diary.Text, "newB newA initA initB tickA tickB disposeA disposeB deleteA deleteB ");
+    EXPECT_EQ(diary.Text, "newB newA newD initA initB tickA tickB disposeA disposeB disposeD deleteD deleteA deleteB ");
 }
 
 struct Egg;
