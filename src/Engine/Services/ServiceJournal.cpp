@@ -1,6 +1,7 @@
 #include "Engine/Services/ServiceJournal.h"
 
 #include <fstream>
+#include <utility>
 
 #include "Engine/Base/Json.h"
 #include "Engine/Services/Platform.h"
