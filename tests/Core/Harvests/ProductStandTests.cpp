@@ -113,8 +113,8 @@ TEST_F(ProductStandTest, ARestartAtAnyMomentGivesNothingTwiceAndLosesNothing) {
 
 TEST_F(ProductStandTest, ACashBoxWithoutAPilePaysInGrowingSteps) {
     Stand().OutputEntity.Del<InventoryRealStackView>();
-    Cash().AddToSave(Item("coin", 27));
-    Cash().AddToTemporary(Item("coin", 27));
+    Cash().AddToSave(Item("coin", 137));
+    Cash().AddToTemporary(Item("coin", 137));
     Game.Frame();
     Collect();
     std::vector<double> payments;
@@ -123,7 +123,32 @@ TEST_F(ProductStandTest, ACashBoxWithoutAPilePaysInGrowingSteps) {
         Game.Frame();
         if (Count("coin") != before) payments.push_back(Count("coin") - before);
     }
-    EXPECT_THAT(payments, testing::ElementsAre(1, 1, 1, 1, 1, 10, 10, 2));
+    // After the hundred the steps start again from one.
+    EXPECT_THAT(payments, testing::ElementsAre(1, 1, 1, 1, 1, 10, 10, 10, 100, 1, 1));
+}
+
+TEST_F(ProductStandTest, AFewCoinsInThePileComeAtTheLeastSpeedAndManyWithinTheTargetTime) {
+    Give("cabbage", 2);
+    Stock("cabbage");
+    ASSERT_TRUE(Game.WaitUntil([&] { return !Stand().SelectProduct; }, 10));
+    Game.Wait(2);
+    const auto& output = Stand().OutputEntity.Get<ProductStandOutput>();
+    const auto pieces = static_cast<float>(Stand().OutputEntity.Get<InventoryRealStackView>().PieceCount());
+    ASSERT_LT(pieces, output.MinProfitCollectionSpeed * output.TargetProfitCollectionTime);
+    Collect();
+    EXPECT_EQ(Stand().OutputEntity.Get<CollectingProfitFromRealView>().CurrentSpeed, output.MinProfitCollectionSpeed);
+    EXPECT_TRUE(Game.WaitUntil([&] { return Cash().GetSaveItemsCount("coin") == 0; },
+                               pieces / output.MinProfitCollectionSpeed + 0.1));
+
+    Stand().SellProductTime = 0;
+    Give("cabbage", Stand().ProductsCapacity);
+    Stock("cabbage");
+    ASSERT_TRUE(Game.WaitUntil([&] { return !Stand().SelectProduct; }, 10));
+    Game.Wait(3);
+    Collect();
+    ASSERT_TRUE(Stand().OutputEntity.Has<CollectingProfitFromRealView>());
+    EXPECT_TRUE(
+        Game.WaitUntil([&] { return Cash().GetSaveItemsCount("coin") == 0; }, output.TargetProfitCollectionTime + 0.1));
 }
 
 TEST_F(ProductStandTest, AnOddSaveLeavesAWorkingStand) {
