@@ -67,6 +67,19 @@ TEST_F(Tools, AnIdleToolIsSwappedButASwingingOneIsNot) {
     Play("expect-visible SickleTool\nexpect-hidden AxeTool");
 }
 
+TEST_F(Tools, AnIdleToolIsPutAwayAfterItsOwnTimeOrElseTheCharacters) {
+    Play("look-at 0 30 0");
+    const auto timeInHand = [&](PackedEntity tool) {
+        EXPECT_TRUE(Resolve<CarryService>().TrySetNewCarryable(Farmer(), tool));
+        const double start = Game.SecondsPlayed();
+        EXPECT_TRUE(Game.WaitUntil([&] { return InHand() != tool; }, 5));
+        return Game.SecondsPlayed() - start;
+    };
+    // The player puts a tool away after 1.2 s, the demolition tool after its own 0.6 s.
+    EXPECT_NEAR(timeInHand(Service().TryFindMiningTool(Farmer(), MiningToolType::Axe)), 1.2, 0.05);
+    EXPECT_NEAR(timeInHand(Service().TryFindDemolitionTool(Farmer())), 0.6, 0.05);
+}
+
 TEST_F(Tools, AMiningToolStaysOutWhileItIsAimedButNotIntoAPlacement) {
     Player.WalkTo("Bed1");
     Service().EquipAndUseMiningTool(Farmer(), MiningToolType::Axe, {});
