@@ -68,7 +68,7 @@ TEST_F(Aiming, TheRangeSearchPrefersWhatIsNearAndAhead) {
     ExpectPicks<RangeSearchTargetLogicSystem>(R"({"Type": "RangeSearchTargetLogicData", "Range": 3})",
                                               {
                                                   {"nearer", {{0, 0, 2.5}, {0, 0, 1}}, 1},
-                                                  {"more ahead", {{1.5, 0, 1}, {0, 0, 1.8}}, 1},
+                                                  {"more ahead, though farther", {{1.5, 0, 1}, {0, 0, 2}}, 1},
                                                   {"the first of two equals", {{1, 0, 1}, {1, 0, 1}}, 0},
                                                   {"behind, or too far", {{0, 0, -1}, {0, 0, 3.4}}, -1},
                                               });
