@@ -43,6 +43,25 @@ TEST_F(SeedShopTest, SeedsComeInTheOrderTheyUnlockAndStayLockedUntilThen) {
     EXPECT_EQ(Find("SeedShopWindow").FindByPathEnd("tomato_seed", Inactive::Skip).at(0)->SiblingIndex(), 2);
 }
 
+class EvenSeedShopTest : public EconomyTest {
+protected:
+    EvenSeedShopTest() : EconomyTest(Content()) {}
+
+    static const Resources& Content() {
+        static const auto content = ContentWith("Items/Seeds/cabbage_seed", "\"UnlockLevel\": 2", "\"UnlockLevel\": 1");
+        return *content;
+    }
+};
+
+TEST_F(EvenSeedShopTest, OfTwoSeedsThatUnlockTogetherTheCheaperComesFirst) {
+    Resolve<SeedShopWindowService>().ShowWindow();
+    Game.Frame();
+    const auto placeOf = [&](std::string_view id) {
+        return Find("SeedShopWindow").FindByPathEnd(id, Inactive::Skip).at(0)->SiblingIndex();
+    };
+    EXPECT_LT(placeOf("carrot_seed"), placeOf("cabbage_seed"));
+}
+
 } // namespace
 
 } // namespace Furrow
