@@ -45,6 +45,22 @@ TEST_F(WalkerTest, AVillagerWavesOnceAndThenGoesFromWaypointToWaypoint) {
     const auto& roaming = farmer.Get<AIRoaming>();
     EXPECT_NE(roaming.CurrentWaypoint.Get(), roaming.LastWaypoint.Get());
     EXPECT_LT(Math::Angle(Find("Farmer").Forward(), roaming.CurrentWaypoint->Forward()), 6);
+
+    // Each walk leads somewhere else.
+    int walks = 0;
+    bool wasWalking = true;
+    bool cameBack = false;
+    Game.WaitUntil(
+        [&] {
+            cameBack |= roaming.LastWaypoint && roaming.LastWaypoint == roaming.CurrentWaypoint;
+            const bool walking = Doing(farmer) == "PursuitWaypoint";
+            walks += walking && !wasWalking;
+            wasWalking = walking;
+            return walks == 8;
+        },
+        400);
+    EXPECT_EQ(walks, 8);
+    EXPECT_FALSE(cameBack);
 }
 
 TEST_F(WalkerTest, EachHenOfOneTemplateTakesItsOwnTurnsAtWalkingAndPecking) {
