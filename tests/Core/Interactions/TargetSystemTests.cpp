@@ -109,6 +109,19 @@ TEST_F(TargetSystems, AHoldFiresInItsRhythmAndAReleaseStartsOver) {
     EXPECT_THAT(Earlier.RungAt, ElementsAre(DoubleNear(0.7, 0.03), DoubleNear(1.9, 0.03), DoubleNear(2.8, 0.03)));
 }
 
+TEST_F(TargetSystems, WithNoHoldTimeAHeldButtonFiresOnceInEachRepeatDelay) {
+    User.Get<InteractionUser>().ActionInfosByActionTypes[Earlier.Kind] = InteractionUserActionInfo{0, 0, 0.3f, {}, {}};
+    Offer(Earlier.Kind, 1);
+    Pass(1, true);
+    // The first press fires at once, and then the delay, rounded up to whole frames, stands between firings.
+    ASSERT_EQ(Earlier.RungAt.size(), 4u);
+    EXPECT_NEAR(Earlier.RungAt[0], 0.01, 1e-6);
+    for (std::size_t firing = 1; firing < Earlier.RungAt.size(); ++firing) {
+        const double gap = Earlier.RungAt[firing] - Earlier.RungAt[firing - 1];
+        EXPECT_TRUE(gap > 0.3 - 1e-6 && gap < 0.31 + 1e-6) << gap;
+    }
+}
+
 TEST_F(TargetSystems, OnlyAnImmediateTriggerFiresWithNoButton) {
     const PackedEntity mute = Offer(Earlier.Kind, 1, InteractionLogicType::None);
     Pass(1, true);
