@@ -1,9 +1,12 @@
 #include "Common/UI/UIMainService.h"
+#include "Core/Harvests/GardenBeds/PlantingGardenBedService.h"
+#include "Core/Harvests/Plants/PlantConfig.h"
 #include "Core/Harvests/SeedShops/SeedShopWindowService.h"
 #include "Core/Inventories/Bag/InventoryBagCells.h"
 #include "Core/Inventories/Bag/InventoryBagOpener.h"
 #include "Core/Inventories/Bag/InventoryBagWindow.h"
 #include "Core/Inventories/Bag/InventoryBagWindowService.h"
+#include "Core/Inventories/Bag/UseInventoryBagItemService.h"
 #include "Support/EconomyTest.h"
 
 namespace Furrow {
@@ -12,6 +15,8 @@ namespace {
 
 class BagTest : public EconomyTest {
 protected:
+    using EconomyTest::EconomyTest;
+
     bool IsOpen() { return Resolve<UIMainService>().IsOpen<InventoryBagWindow>(); }
 
     /// The ids of the cells that show, with a star on the marked one.
@@ -65,6 +70,38 @@ TEST_F(BagTest, AnOpenBagTurnsToTheNewTarget) {
         Resolve<InventoryBagWindowService>().ShowWindow(opener.Context, opener.TabType);
         EXPECT_EQ(Cells(), opener.TabType == InventoryBagTabType::Seeds ? "carrot_seed* " : "carrot* ");
     }
+}
+
+/// Bed5 is a flower bed.
+class FlowerBedBagTest : public BagTest {
+protected:
+    FlowerBedBagTest() : BagTest(Content()) {}
+
+    static const Resources& Content() {
+        static const auto content = ContentWith("Prefabs/Farm/Plot", R"("Id": "149b5d23-1fdb-4984-821d-ad7130cca6cf"})",
+                                                R"("Id": "149b5d23-1fdb-4984-821d-ad7130cca6cf"},
+                                                   "GardenBedComponent": {"Type": "FlowerBed"})");
+        return *content;
+    }
+
+    const PlantConfig* Seed(const std::string& id) {
+        return dynamic_cast<const PlantConfig*>(Resolve<AssetProvider>().TryGetItemConfig(id));
+    }
+};
+
+TEST_F(FlowerBedBagTest, ABedOfAnotherTypeShowsItsOwnSeedsAndTakesNoOther) {
+    for (const char* id : {"tulip_seed", "sunflower_seed"}) Give(id, 1);
+    Play("walk-to Bed4\ntap PickItem");
+    EXPECT_EQ(Cells(), "carrot_seed* ");
+    const auto& flowers = EntityOf("Bed5").Get<InventoryBagOpener>();
+    Resolve<InventoryBagWindowService>().ShowWindow(flowers.Context, flowers.TabType);
+    EXPECT_EQ(Cells(), "tulip_seed sunflower_seed* ");
+
+    auto& bag = Resolve<UseInventoryBagItemService>();
+    EXPECT_FALSE(bag.TryUse(Seed("carrot_seed"), flowers.Context));
+    EXPECT_TRUE(bag.TryUse(Seed("tulip_seed"), flowers.Context));
+    EXPECT_EQ(Resolve<PlantingGardenBedService>().GetPlantConfig(GardenBedType::FlowerBed), Seed("tulip_seed"));
+    EXPECT_EQ(Resolve<PlantingGardenBedService>().GetPlantConfig(GardenBedType::GardenBed), Seed("carrot_seed"));
 }
 
 TEST_F(BagTest, FromTheHudItStaysOpenUntilAPopupOrPlacementComes) {
