@@ -116,6 +116,19 @@ TEST_F(FarmingTest, TheYieldFollowsTheDamageAndARestartGivesNothingTwice) {
     EXPECT_FALSE(PlantOn("Bed4").IsValid());
 }
 
+TEST_F(FarmingTest, DamageBelowNothingHealsUpToFullHealthAndTheCropIsStillGivenOnce) {
+    Game.Start();
+    Player.WalkTo("Bed1");
+    const PackedEntity plant = PlantOn("Bed1");
+    const float full = plant.Get<Health>().MaxHp;
+    Hit(plant, full / 2);
+    Hit(plant, -full);
+    EXPECT_EQ(plant.Get<Health>().GetCurrentHealthPercent(), 1);
+    Hit(plant, full);
+    Game.Wait(3);
+    EXPECT_EQ(Count("carrot"), 3);
+}
+
 TEST_F(FarmingTest, ABedTakesThePickedSeedWhileItLastsAndElseTheDearest) {
     Game.Start();
     auto& seeds = Resolve<PlantingGardenBedService>();

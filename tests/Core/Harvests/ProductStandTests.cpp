@@ -63,6 +63,9 @@ TEST_F(ProductStandTest, TakesWholeUnitsOfOneProductUpToItsCapacity) {
 TEST_F(ProductStandTest, SellsOneUnitInEachInterval) {
     Give("carrot", 5);
     Stock("carrot");
+    // Nothing is sold before it has landed on the stand.
+    Game.Wait(Stand().SellProductTime + 0.05);
+    EXPECT_EQ(Goods().GetSaveItemsCount("carrot"), 5);
     ASSERT_TRUE(Game.WaitUntil([&] { return Goods().GetSaveItemsCount("carrot") == 4; }, 10));
     Game.Wait(2.5 * Stand().SellProductTime);
     EXPECT_EQ(Goods().GetSaveItemsCount("carrot"), 2);

@@ -157,6 +157,13 @@ TEST_F(Tools, AProductInHandIsDroppedByItsButton) {
     Resolve<CarryService>().TrySetNewCarryable(Farmer(), product);
     Play("wait 0.1\ntap Drop\nwait 0.1\nexpect-hidden Drop");
     EXPECT_FALSE(product.IsValid());
+
+    // One that the player no longer has is put away.
+    const PackedEntity another = Resolve<ProductsFactory>().Create(carrot, *Farmer().Get<Carrier>().ProductDummy);
+    Resolve<CarryService>().TrySetNewCarryable(Farmer(), another);
+    Resolve<CharacterGameInventoryService>().WithdrawTemporaryInventoryRequest(ItemData{&carrot, 1});
+    Game.Wait(0.1);
+    EXPECT_FALSE(another.IsValid());
 }
 
 } // namespace Furrow
