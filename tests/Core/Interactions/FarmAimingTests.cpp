@@ -3,6 +3,7 @@
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/UI/Widgets/UI_ProgressBar.h"
 #include "Core/Characters/CharacterProvider.h"
+#include "Core/Harvests/SeedShops/SeedShopWindowService.h"
 #include "Core/Harvests/Weeds/WeedsHolder.h"
 #include "Core/Interactions/Hud/Crosshair.h"
 #include "Core/Interactions/InteractionUser.h"
@@ -59,13 +60,19 @@ TEST_F(FarmAiming, TheSoilOfAWeedyBedOffersTheNearestWeed) {
     }
 }
 
-TEST_F(FarmAiming, NothingIsOfferedThroughSomethingSolidOrDuringAPlacement) {
+TEST_F(FarmAiming, NothingIsOfferedThroughSomethingSolidOrDuringAPlacementOrAPopup) {
     Aim({3.5f, 0, 6}, {3, 0.2f, 3.8f});
     ASSERT_EQ(Target(InteractActionType::PlantingGardenBed), EntityOf("Bed5"));
 
     Buy("path");
     EXPECT_TRUE(Target(InteractActionType::PlantingGardenBed).IsEmpty());
     Play("expect-hidden Interact\ntap Cancel\nwait 0.1\nexpect-visible Interact\nexpect-hidden Cancel");
+    ASSERT_EQ(Target(InteractActionType::PlantingGardenBed), EntityOf("Bed5"));
+
+    Resolve<SeedShopWindowService>().ShowWindow();
+    Game.Frame();
+    EXPECT_TRUE(Target(InteractActionType::PlantingGardenBed).IsEmpty());
+    Play("close-popups\nwait 0.1");
     ASSERT_EQ(Target(InteractActionType::PlantingGardenBed), EntityOf("Bed5"));
 
     Node& crate = Node::Create("Crate");
