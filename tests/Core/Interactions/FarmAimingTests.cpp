@@ -9,6 +9,8 @@
 #include "Core/Interactions/InteractionUser.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Outline.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Sprite.h"
 #include "Support/BuildingTest.h"
 
 namespace Furrow {
@@ -95,6 +97,20 @@ TEST_F(FarmAiming, AHeldButtonKeepsToTheKindThatItFired) {
     Game.Wait(0.1);
     EXPECT_EQ(Target(InteractActionType::Mining), PlantOn("Bed1"));
     EXPECT_TRUE(Playtest::IsVisible("MoveObject"));
+}
+
+TEST_F(FarmAiming, TheHintShowsTheToolForWhatIsAimedAt) {
+    const Ui::Image& icon = *Find("Crosshair").GetComponent<Crosshair>()->HintIcon;
+    const auto sprite = [&](const char* path) {
+        const auto* loaded = Game.Content().Load<Ui::Sprite>(path);
+        EXPECT_NE(loaded, nullptr) << path;
+        return loaded;
+    };
+    Aim({-1, 0, -1}, {-1, 0.6f, 1});
+    EXPECT_EQ(icon.GetSprite(), sprite("Sprites/Tools/low_plant_harvest"));
+    const Vec3 weed = EcsFactory::NodeOf(EntityOf("Bed6").Get<WeedsHolder>().WeedEntities.front())->Position();
+    Aim(weed - Axis::Forward * 1.5f, weed);
+    EXPECT_EQ(icon.GetSprite(), sprite("Sprites/Tools/weed_killer"));
 }
 
 TEST_F(FarmAiming, TheCrosshairShowsALongHoldForAsLongAsItLasts) {
