@@ -58,6 +58,15 @@ TEST_F(FarmingTest, APlantGrowsThroughItsStagesAndTellsHowFarItIs) {
             expect-visible Bed4/Soil/carrot/View/Stage4)");
 }
 
+TEST_F(FarmingTest, TheGrowthShownIsCutDownToAWholePercent) {
+    Game.Start();
+    Player.WalkTo("Bed4");
+    const auto& growing = Sow("Bed4", "carrot_seed").Get<GrowingObject>();
+    growing.State->CurrentGrowingTime = 0.9955f * growing.GrowthTime;
+    Game.Wait(0.05);
+    EXPECT_TRUE(Playtest::SeesText("99% grown"));
+}
+
 TEST_F(FarmingTest, APuffMarksEachNewStageButTheFirstAndTheLast) {
     Game.Start();
     const PackedEntity plant = Sow("Bed4", "carrot_seed");
@@ -182,7 +191,9 @@ TEST_F(FarmingTest, ABushBeginsItsNextWholeCropInTheFrameThatItIsPickedBare) {
         Game.Frame();
         Hit(bush, 1000);
         EXPECT_TRUE(bush.Has<GrowingTag>() && !IsDead(bush));
-        Game.Wait(3);
+        Game.Wait(0.1);
+        EXPECT_FALSE(Playtest::IsVisible("growth")) << "A crop that starts again is no new stage";
+        Game.Wait(2.9);
         EXPECT_EQ(Count("blueberry"), crop * bush.Get<Bush>().Config->HarvestProducts[0].Count);
     }
 }
