@@ -13,6 +13,8 @@ furrow_library(FurrowPlaytest FOLDERS tools/playtest EXCEPT "/Main.cpp$" USES Fu
 target_include_directories(FurrowPlaytest PUBLIC tools)
 add_executable(furrow-playtest tools/playtest/Main.cpp)
 target_link_libraries(furrow-playtest PRIVATE FurrowCommandLine FurrowPlaytest)
+# An error's call stack names the game's functions.
+set_target_properties(furrow furrow-playtest PROPERTIES ENABLE_EXPORTS ON)
 
 furrow_sources(sources tools/models)
 add_executable(furrow-models ${sources})

@@ -84,6 +84,10 @@ TEST(Settings, ScaleTheScreenAndNeedEveryConfig) {
     AssetProvider assets(*content);
     BootstrapService(assets).Initialize();
     EXPECT_EQ(runtime.Screen.Resolution, Vec2Int(540, 1200));
+    EXPECT_EQ(Log::StackTraceOf(Log::Level::Error), Log::StackTrace::OwnCode);
+    EXPECT_EQ(Log::StackTraceOf(Log::Level::Warning), Log::StackTrace::None);
+    EXPECT_EQ(Log::StackTraceOf(Log::Level::Info), Log::StackTrace::None);
+    Log::SetStackTrace(Log::Level::Error, Log::StackTrace::None);
 
     EXPECT_THROW(ContentWith("GameSettings", R"("Settings/InteractTriggersConfig")", "null"), ContentError);
 }

@@ -6,7 +6,7 @@ namespace Furrow {
 
 class AssetProvider;
 
-/// Asks the host for the frame rate and the resolution that the settings give.
+/// Asks the host for the frame rate and the resolution that the settings give, and has errors carry their call stack.
 class BootstrapService final : public Di::IInitializable {
 public:
     explicit BootstrapService(AssetProvider& assets) : _assets(assets) {}

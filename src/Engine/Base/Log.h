@@ -30,7 +30,19 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// How much of the call stack a message carries to the console.
+enum class StackTrace { None, OwnCode };
+
+/// Every level starts with `StackTrace::None`.
+void SetStackTrace(Level level, StackTrace trace);
+StackTrace StackTraceOf(Level level);
+
+/// Writes one line, followed by the call stack when the level asks for it.
 void WriteToConsole(Level level, std::string_view message);
+
+/// The frames of this program that lead to the caller, innermost first, one "  at ..." line each; empty where the
+/// platform cannot walk the stack.
+std::string OwnCallStack();
 
 /// Runs one callback so that its failure is logged and does not take the frame with it.
 template <class Action>

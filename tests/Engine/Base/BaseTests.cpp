@@ -4,6 +4,7 @@
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Json.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Names.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Base/Signal.h"
@@ -61,6 +62,28 @@ TEST(Text, ShowsABadFormatAsItStands) {
         EXPECT_EQ(Text::Format(format, 1), format);
         EXPECT_EQ(log.Errors.size(), 1u) << format;
     }
+}
+
+TEST(Log, AnErrorCarriesTheWayThatLedToItWhenAsked) {
+    testing::internal::CaptureStderr();
+    Log::SetStackTrace(Log::Level::Error, Log::StackTrace::OwnCode);
+    Log::WriteToConsole(Log::Level::Error, "broken");
+    Log::WriteToConsole(Log::Level::Warning, "odd");
+    Log::SetStackTrace(Log::Level::Error, Log::StackTrace::None);
+    Log::WriteToConsole(Log::Level::Error, "quiet");
+    const std::string written = testing::internal::GetCapturedStderr();
+
+    const std::size_t trace = written.find("\n  at ");
+    ASSERT_EQ(written.rfind("[error] broken\n", 0), 0u) << written;
+    ASSERT_NE(trace, std::string::npos) << written;
+    const std::size_t end = written.find("[warning] odd\n[error] quiet\n");
+    ASSERT_NE(end, std::string::npos) << "only the error asked for its stack";
+    const std::string frames = written.substr(trace, end - trace);
+    // The test itself has internal linkage, so it shows as an offset; its callers show by name.
+    EXPECT_THAT(frames, testing::HasSubstr("\n  at testing::Test::Run()\n"));
+    EXPECT_THAT(frames, testing::HasSubstr("\n  at main\n"));
+    EXPECT_THAT(frames, testing::Not(testing::HasSubstr("Furrow::Log::")));
+    EXPECT_THAT(frames, testing::Not(testing::HasSubstr("libc")));
 }
 
 TEST(Signal, SurvivesWhatListenersDoWhileItIsRaised) {
