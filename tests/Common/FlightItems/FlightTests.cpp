@@ -129,9 +129,10 @@ TEST(FlightContent, ValuesThatCouldNeverEndAreRefused) {
         {R"({"Type": "FlightItemsConfig", "CollectItemMovementData": {"Type": "VacuumObjectMovementData"}})",
          "Speed must be above 0"}};
     for (const auto& [text, reason] : cases) {
+        const char* const content = text;
         EXPECT_THAT(
-            [&] {
-                LoadGameContent({{"Bad", text}});
+            [content] {
+                LoadGameContent({{"Bad", content}});
             },
             testing::ThrowsMessage<ContentError>(testing::HasSubstr(reason)))
             << text;
