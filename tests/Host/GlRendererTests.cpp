@@ -27,7 +27,7 @@ protected:
         return {rgb[0], rgb[1], rgb[2]};
     }
 
-    static bool IsRed(glm::ivec3 rgb) { return rgb.r > 3 * rgb.g; }
+    static bool IsRed(const glm::ivec3& rgb) { return rgb.r > 3 * rgb.g; }
 
     SdlWindow Context{{64, 64}, WindowMode::Offscreen};
     std::optional<GlRenderer> Renderer{std::in_place};

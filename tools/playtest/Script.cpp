@@ -35,6 +35,9 @@ Expectation ExpectAnswer(bool (*ask)(std::string_view), bool expected, const std
     };
 }
 
+// The analyser takes the functions stored inside these functions for leaks.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+
 /// "OP COUNT", as a test of a number.
 std::function<bool(double)> ParseComparison(Words& words) {
     static const std::map<std::string, std::function<bool(double, double)>> comparisons{
@@ -168,6 +171,7 @@ Script::Script(std::string_view text) {
         }
     }
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void Script::Run(Simulation& game, std::ostream& output, const std::function<void()>& check) const {
     Stage stage{game, output};

@@ -205,6 +205,8 @@ void Animator::FinishFade() {
 }
 
 void Animator::Leave(Playing& playing) {
+    // Only a state that is set can have been entered.
+    // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
     if (std::exchange(playing.Entered, false)) Notify(*playing.State, &StateBehaviour::OnStateExit);
 }
 

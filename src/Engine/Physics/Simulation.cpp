@@ -17,6 +17,8 @@ const Motion* MotionOf(const btCollisionObject& object) {
 
 Proxy& PartOf(const btCollisionObject& object, int index) {
     const Motion* motion = MotionOf(object);
+    // Every object that this world adds carries its motion or, when static, its one proxy.
+    // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
     return motion ? motion->Part(index) : *static_cast<Proxy*>(object.getUserPointer());
 }
 

@@ -43,7 +43,7 @@ class Purchases : public DeviceTest {
 protected:
     Purchases() : DeviceTest(ContentWithTestProducts()) {}
 
-    void StartWithStore(std::function<void(LocalStoreSdk&)> prepare = [](auto&) {}) {
+    void StartWithStore(const std::function<void(LocalStoreSdk&)>& prepare = [](auto&) {}) {
         StartOnDevice([prepare](GameRun& run) { prepare(run.Resolve<LocalStoreSdk>()); });
         Game.Wait(0.1);
     }

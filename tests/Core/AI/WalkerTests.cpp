@@ -151,7 +151,8 @@ TEST_F(WalkerTest, ForTenMinutesNobodyIsStuckOrWalksThroughAnything) {
     ASSERT_GE(agents.size(), 6u);
     std::vector<double> lastArrival(agents.size());
     std::vector<Physics::Collider*> touched;
-    for (double now = 0; now < 600; now += 0.1) {
+    for (int step = 0; step < 6000; ++step) {
+        const double now = step * 0.1;
         Game.Wait(0.1);
         for (std::size_t index = 0; index < agents.size(); ++index) {
             const Navigation::PathAgent& agent = *agents[index];

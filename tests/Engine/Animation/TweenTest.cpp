@@ -119,7 +119,7 @@ TEST(CurveTest, IsStraightArchedOrLevelAsItsKeysAsk) {
     EXPECT_EQ(Curve::Constant(1).Evaluate(0.37f), 1);
     EXPECT_FLOAT_EQ(Curve({{0, 0}, {0.5f, 1}, {1, 0}}).Evaluate(0.25f), 0.75f);
     const Curve ledge({{0, 0}, {0.1f, 1}, {0.8f, 1}, {1, 0}});
-    for (float time = 0; time < 1; time += 0.01f) ASSERT_LE(ledge.Evaluate(time), 1.0001f) << time;
+    for (int step = 0; step < 100; ++step) ASSERT_LE(ledge.Evaluate(step * 0.01f), 1.0001f) << step;
 }
 
 } // namespace

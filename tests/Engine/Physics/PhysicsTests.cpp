@@ -126,7 +126,7 @@ TEST_F(PhysicsTest, ABodyIsShownMovingEvenlyAndKeepsWhatIsWrittenToIt) {
 }
 
 TEST_F(PhysicsTest, AnUprightBodySlidesAlongAWallOfPiecesWithoutSinkingInOrCatching) {
-    for (float x = 0; x < 20; x += 2) AddBox({x, 1, 1.1f}, {2, 2, 0.2f});
+    for (int x = 0; x < 20; x += 2) AddBox({static_cast<float>(x), 1, 1.1f}, {2, 2, 0.2f});
     Node& person = Add("Person", {0, 0, 0});
     Rigidbody& body = *person.GetComponent<Rigidbody>();
     const Subscription push = Run.On(Phase::FixedTick).Connect([&] { body.SetVelocity({3, 0, 3.3f}); });

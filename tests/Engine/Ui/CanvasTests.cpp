@@ -66,7 +66,7 @@ protected:
         return {Math::RoundToInt(rect.Min.x), Math::RoundToInt(rect.Min.y), Math::RoundToInt(rect.Size.x),
                 Math::RoundToInt(rect.Size.y)};
     }
-    void Record(std::string name) {
+    void Record(const std::string& name) {
         _subscriptions += Get<Button>(name).OnClick.Connect([this, name] { _clicks.push_back(name); });
     }
 

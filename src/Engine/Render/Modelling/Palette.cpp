@@ -12,7 +12,9 @@ Color FindInPalette(const ValueReader& reader, const std::string& name) {
     static const Json path = Json::Parse("\"Palette\"");
     const std::string place = reader.Place();
     const Palette* palette = nullptr;
+    // A path that is not null either finds a palette or fails.
     Codec<const Palette*>::Read(ValueReader(reader.Source(), place, path), palette);
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     const auto found = palette->Colors.find(name);
     if (found == palette->Colors.end()) reader.Fail("the palette has no colour \"" + name + "\"");
     return found->second;
