@@ -11,7 +11,7 @@ protected:
     using GameTest::GameTest;
 
     /// `prepare` can set the stand-ins up before the game first calls them, in this run and after each restart.
-    void StartOnDevice(std::function<void(GameRun&)> prepare = {}) {
+    void StartOnDevice(const std::function<void(GameRun&)>& prepare = {}) {
         Playtest::Setup setup;
         setup.Platform.IsEditor = false;
         setup.BeforeStart = [this, prepare](GameRun& run) {
