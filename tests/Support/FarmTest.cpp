@@ -1,5 +1,8 @@
 #include "Support/FarmTest.h"
 
+#include <map>
+#include <tuple>
+
 #include "Common/Ecs/AEcsComponent.h"
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Guid/GuidGenerator.h"
@@ -19,6 +22,13 @@ std::unique_ptr<Resources> ContentWith(const std::string& file, const std::strin
     ContentFiles files = ReadContentFolder(std::string(SourceFolder()) + "/content");
     files.at(file).replace(files.at(file).find(text), text.size(), replacement);
     return LoadGameContent(files);
+}
+
+const Resources& SharedContentWith(const std::string& file, const std::string& text, const std::string& replacement) {
+    static std::map<std::tuple<std::string, std::string, std::string>, std::unique_ptr<Resources>> made;
+    auto& content = made[{file, text, replacement}];
+    if (!content) content = ContentWith(file, text, replacement);
+    return *content;
 }
 
 PackedEntity FarmTest::EntityOf(std::string_view name) { return Find(name).GetComponent<AEcsComponent>()->Entity(); }

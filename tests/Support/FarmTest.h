@@ -11,6 +11,8 @@ namespace Furrow {
 /// The shipped content with one piece of text replaced in one file. Throws when the text is not there.
 std::unique_ptr<Resources> ContentWith(const std::string& file, const std::string& text,
                                        const std::string& replacement);
+/// The same, made once for the whole test program, for fixtures whose every test plays on one variant.
+const Resources& SharedContentWith(const std::string& file, const std::string& text, const std::string& replacement);
 
 /// A game, with short ways to the objects of the farm.
 class FarmTest : public GameTest {

@@ -200,12 +200,7 @@ TEST_F(FarmingTest, ABushBeginsItsNextWholeCropInTheFrameThatItIsPickedBare) {
 
 class ShortLivedBushTest : public FarmTest {
 protected:
-    ShortLivedBushTest() : FarmTest(Content()) {}
-
-    static const Resources& Content() {
-        static const auto content = ContentWith("Settings/WildBlueberryBush", "1000000", "2");
-        return *content;
-    }
+    ShortLivedBushTest() : FarmTest(SharedContentWith("Settings/WildBlueberryBush", "1000000", "2")) {}
 };
 
 TEST_F(ShortLivedBushTest, BearsItsCropsAndIsThenClearedForGood) {

@@ -45,12 +45,8 @@ TEST_F(SeedShopTest, SeedsComeInTheOrderTheyUnlockAndStayLockedUntilThen) {
 
 class EvenSeedShopTest : public EconomyTest {
 protected:
-    EvenSeedShopTest() : EconomyTest(Content()) {}
-
-    static const Resources& Content() {
-        static const auto content = ContentWith("Items/Seeds/cabbage_seed", "\"UnlockLevel\": 2", "\"UnlockLevel\": 1");
-        return *content;
-    }
+    EvenSeedShopTest()
+        : EconomyTest(SharedContentWith("Items/Seeds/cabbage_seed", "\"UnlockLevel\": 2", "\"UnlockLevel\": 1")) {}
 };
 
 TEST_F(EvenSeedShopTest, OfTwoSeedsThatUnlockTogetherTheCheaperComesFirst) {

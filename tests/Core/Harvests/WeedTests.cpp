@@ -83,13 +83,9 @@ TEST_F(WeedTest, OneRollForManyChecksHasTheChanceOfThemAll) {
 /// Every bed gets a weed at every check.
 class RampantWeedTest : public WeedTest {
 protected:
-    RampantWeedTest() : WeedTest(Content()) {}
-
-    static const Resources& Content() {
-        static const auto content =
-            ContentWith("Settings/HarvestSettings", "\"DefaultProbability\": 0.", "\"DefaultProbability\": 1.");
-        return *content;
-    }
+    RampantWeedTest()
+        : WeedTest(SharedContentWith("Settings/HarvestSettings", "\"DefaultProbability\": 0.",
+                                     "\"DefaultProbability\": 1.")) {}
 };
 
 TEST_F(RampantWeedTest, TheClockWaitsAtTheStartAndAfterACompleteWeeding) {

@@ -75,14 +75,10 @@ TEST_F(BagTest, AnOpenBagTurnsToTheNewTarget) {
 /// Bed5 is a flower bed.
 class FlowerBedBagTest : public BagTest {
 protected:
-    FlowerBedBagTest() : BagTest(Content()) {}
-
-    static const Resources& Content() {
-        static const auto content = ContentWith("Prefabs/Farm/Plot", R"("Id": "149b5d23-1fdb-4984-821d-ad7130cca6cf"})",
-                                                R"("Id": "149b5d23-1fdb-4984-821d-ad7130cca6cf"},
-                                                   "GardenBedComponent": {"Type": "FlowerBed"})");
-        return *content;
-    }
+    FlowerBedBagTest()
+        : BagTest(SharedContentWith("Prefabs/Farm/Plot", R"("Id": "149b5d23-1fdb-4984-821d-ad7130cca6cf"})",
+                                    R"("Id": "149b5d23-1fdb-4984-821d-ad7130cca6cf"},
+                                       "GardenBedComponent": {"Type": "FlowerBed"})")) {}
 
     const PlantConfig* Seed(const std::string& id) {
         return dynamic_cast<const PlantConfig*>(Resolve<AssetProvider>().TryGetItemConfig(id));
