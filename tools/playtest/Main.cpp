@@ -83,6 +83,8 @@ int main(int count, char** arguments) {
     parser.add_option("--now", options.Setup.UnixMilliseconds, "The wall clock at the start (a fixed date)")
         ->type_name("UNIX_MS")
         ->check(CLI::Range(std::int64_t{0}, EndOfYear9999).description(""));
+    parser.add_flag("--touch", options.Setup.TouchOnly,
+                    "Play as a device with a touch screen and no keyboard or mouse");
     parser.add_flag("--allow-errors", options.AllowErrors, "Go on when the game logs an error");
     parser.add_option("SCRIPT", options.ScriptFile, "The script, or - for standard input")->type_name("")->required();
     if (const auto status = ParseCommandLine(parser, count, arguments)) return *status;

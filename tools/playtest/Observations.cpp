@@ -54,6 +54,12 @@ std::string DescribeControl(const Ui::ControlInfo& control) {
                        JsonNumbers({rect.Min.x, rect.Min.y, rect.Size.x, rect.Size.y}), control.Enabled);
 }
 
+std::string DescribeLabel(const Ui::LabelInfo& label) {
+    const Rect& rect = label.Rect;
+    return fmt::format(R"({{"text": {}, "rect": {}, "size": {}}})", Json::Quote(label.Text),
+                       JsonNumbers({rect.Min.x, rect.Min.y, rect.Size.x, rect.Size.y}), JsonNumber(label.Size));
+}
+
 int CountNodesUnder(const Node& node) {
     int count = node.ChildCount();
     for (const auto& child : node.Children()) count += CountNodesUnder(*child);
@@ -111,10 +117,10 @@ std::string DescribeState(const Simulation& game) {
     int nodes = 0;
     for (const auto& scene : game.Run().Runtime().Scenes()) nodes += CountNodesUnder(scene->Root());
     return fmt::format(
-        R"({{"position": {}, "items": {{{}}}, "texts": {}, "controls": [{}], "entities": {}, "nodes": {}}})",
+        R"({{"position": {}, "items": {{{}}}, "texts": {}, "labels": [{}], "controls": [{}], "entities": {}, "nodes": {}}})",
         body ? JsonNumbers({at.x, at.y, at.z}) : "null", JoinDescribed(SavedCounts(game), describeCount),
-        DescribeTexts(), JoinDescribed(Ui::Controls(), DescribeControl), game.Run().Resolve<Ecs::World>().EntityCount(),
-        nodes);
+        DescribeTexts(), JoinDescribed(Ui::VisibleLabels(), DescribeLabel),
+        JoinDescribed(Ui::Controls(), DescribeControl), game.Run().Resolve<Ecs::World>().EntityCount(), nodes);
 }
 
 } // namespace Furrow::Playtest

@@ -38,6 +38,7 @@ void Simulation::Start(Setup setup) {
 void Simulation::Launch() {
     _run = std::make_unique<GameRun>(_content, _store, _setup.Platform);
     _run->Runtime().Screen.Size = _setup.Size;
+    _run->Runtime().Screen.TouchOnly = _setup.TouchOnly;
     if (_setup.BeforeStart) _setup.BeforeStart(*_run);
     _run->Start(_setup.Scene);
     for (int frame = 0; frame < FirstFrames; ++frame) Frame();

@@ -19,6 +19,8 @@ struct Setup {
     Services::Platform Platform;
     std::uint64_t Seed = 1;
     Vec2Int Size{1280, 720};
+    /// A phone with no keyboard or mouse.
+    bool TouchOnly = false;
     /// The wall clock at the start, in UTC: a morning in May 2025.
     std::int64_t UnixMilliseconds = 1746090000000;
     std::string Scene = GameRun::FirstScene;

@@ -16,6 +16,8 @@ struct Screen {
     /// What notches and rounded corners take from the bottom left and from the top right.
     Vec2 InsetMin;
     Vec2 InsetMax;
+    /// Fingers are all there is: no keyboard or mouse to speak of, so texts name neither.
+    bool TouchOnly = false;
 
     // What the game asks of the host.
     int TargetFrameRate = 60;

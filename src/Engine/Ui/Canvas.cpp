@@ -13,7 +13,7 @@ namespace {
 
 // Long side by short side, in points.
 constexpr Vec2 PhoneSize{844, 390};
-constexpr Vec2 LeastRoomSideways{740, 370};
+constexpr Vec2 LeastRoomSideways{660, 370};
 constexpr Vec2 LeastRoomUpright{700, 390};
 /// Below 1, so that a big screen shows both bigger controls and more of the world between them.
 constexpr float Growth = 0.85f;

@@ -19,7 +19,20 @@ struct ControlInfo {
     bool Enabled = true;
 };
 
-/// The texts, without their tags, that are not faded out, scrolled away or off the screen.
+struct LabelInfo {
+    Furrow::Node* Node = nullptr;
+    /// Without its tags.
+    std::string Text;
+    Furrow::Rect Rect;
+    /// The height of its font on the screen, in pixels, once it has shrunk to fit.
+    float Size = 0;
+    /// On a canvas that stands in the world, whose texts shrink with distance.
+    bool InWorld = false;
+};
+
+/// The labels that are not faded out, scrolled away or off the screen, screen canvases first.
+std::vector<LabelInfo> VisibleLabels();
+/// The texts of those labels.
 std::vector<std::string> VisibleTexts();
 /// Every active node of a screen canvas that has a control, from back to front.
 std::vector<ControlInfo> Controls();

@@ -9,12 +9,13 @@
 #include "Engine/Ui/LayoutGroup.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Sprite.h"
+#include "Engine/Ui/TouchText.h"
 
 namespace Furrow::Ui {
 
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<Canvas, CanvasGroup, RectClip, RectTransform, LayoutGroup, LayoutElement>();
-    types.Add<Sprite, Image, Label>();
+    types.Add<Sprite, Image, Label, TouchText>();
     types.Add<Button, Toggle, ScrollView, Joystick>();
 }
 

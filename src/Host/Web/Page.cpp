@@ -89,8 +89,9 @@ void Page::RefreshPause() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void PageScreen(int width, int height, float ratio, float left, float bottom, float right,
-                                     float top) {
+                                     float top, bool touchOnly) {
     Screen& screen = thePage->Runtime().Screen;
+    screen.TouchOnly = touchOnly;
     screen.Size = {width, height};
     screen.PixelsPerPoint = ratio;
     screen.InsetMin = {left, bottom};

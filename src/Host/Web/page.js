@@ -29,16 +29,25 @@ function on(target, type, listener) {
 
 // The screen
 
+/**
+ * Device pixels for each CSS pixel. A phone's sharper screens cost more to fill than they show, so the game draws at two
+ * at the most.
+ */
+const pixelRatio = () => Math.min(devicePixelRatio, 2);
+
+/** A phone or tablet with a finger and nothing else; one with a mouse attached hears of keys as well. */
+const isTouchOnly = () => navigator.maxTouchPoints > 0 && !matchMedia("(any-pointer: fine)").matches;
+
 /** Runs before each frame, since turning a phone right round moves its notch and raises no event. */
 function measure() {
-    const ratio = devicePixelRatio;
+    const ratio = pixelRatio();
     const all = canvas.getBoundingClientRect();
     const safe = element("safe-area").getBoundingClientRect();
     const [width, height] = [all.width, all.height].map((length) => Math.max(1, Math.round(length * ratio)));
     // Setting a canvas's size clears it, even to the same size.
     if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, {width, height});
     const insets = [safe.left - all.left, all.bottom - safe.bottom, all.right - safe.right, safe.top - all.top];
-    game._PageScreen(width, height, ratio, ...insets.map((inset) => inset * ratio));
+    game._PageScreen(width, height, ratio, ...insets.map((inset) => inset * ratio), isTouchOnly());
 }
 
 function refresh(milliseconds) {
@@ -72,7 +81,7 @@ function listenToPlayer() {
         }
         if (type === "pointermove" && event.buttons === 0) return;
         const {left, bottom} = canvas.getBoundingClientRect();
-        const [x, y] = [event.clientX - left, bottom - event.clientY].map((length) => length * devicePixelRatio);
+        const [x, y] = [event.clientX - left, bottom - event.clientY].map((length) => length * pixelRatio());
         game._PagePointer(event.pointerId, phase, x, y);
     }));
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Common/Ads/AdsService.h"
 #include "Common/Ads/InterstitialAdsService.h"
 #include "Core/Harvests/ProductStands/ProductConfig.h"
@@ -22,7 +24,21 @@ struct Device {
     Vec2 InsetMax;
 };
 
+/// Pixels. Apart from the least size, a finger needs room between controls, and the thumb that rests on the big
+/// button more, for a stray tap on Move lifts what is aimed at.
+constexpr float LeastSide = 44;
+constexpr float LeastGap = 4;
+constexpr float GapAroundInteract = 24;
+constexpr float LeastFontSize = 12;
+
 Rect Shrunk(const Rect& rect, float by) { return {rect.Min + by, rect.Size - 2 * by}; }
+std::string Describe(const Rect& rect) {
+    return fmt::format("[{}, {}, {}, {}]", rect.Min.x, rect.Min.y, rect.Size.x, rect.Size.y);
+}
+float Distance(const Rect& one, const Rect& other) {
+    const Vec2 apart = glm::max(glm::max(one.Min - other.Max(), other.Min - one.Max()), Vec2(0));
+    return glm::length(apart);
+}
 bool Holds(const Rect& outer, const Rect& inner) { return outer.Contains(inner.Min) && outer.Contains(inner.Max()); }
 
 /// Walks through every screen of the game, and checks that fingers can use it and eyes can read it.
@@ -52,6 +68,8 @@ private:
         return {min, glm::min(control.Rect.Max(), placed->Style.Clip.Max()) - min};
     }
 
+    static bool IsCheat(const Ui::ControlInfo& control) { return control.Node->Path().starts_with("CheatCanvas/"); }
+
     static void CheckControls() {
         const Screen& screen = Screen::Current();
         std::vector<Ui::ControlInfo> reachable;
@@ -59,12 +77,18 @@ private:
             const bool isBackdrop = control.Rect.Size.x >= screen.SafeArea().Size.x - 1;
             if (isBackdrop || Ui::HitTest(control.Rect.Center()) != control.Node) continue;
             const std::string path = control.Node->Path();
-            EXPECT_GE(std::min(control.Rect.Size.x, control.Rect.Size.y), 43.99f) << path << " is too small";
+            EXPECT_GE(std::min(control.Rect.Size.x, control.Rect.Size.y), LeastSide - 0.01f) << path << " is too small";
             control.Rect = Shrunk(Visible(control), 0.5f);
             EXPECT_TRUE(Holds(screen.SafeArea(), control.Rect)) << path << " leaves the safe area";
             for (const Ui::ControlInfo& earlier : reachable) {
-                EXPECT_FALSE(!control.Node->IsUnder(*earlier.Node) && control.Rect.Overlaps(earlier.Rect))
-                    << path << " overlaps " << earlier.Node->Path();
+                // The cheats are for developers, and may lie over what a player touches.
+                if (control.Node->IsUnder(*earlier.Node) || IsCheat(control) || IsCheat(earlier)) continue;
+                const std::set<std::string> pair{control.Node->Name(), earlier.Node->Name()};
+                const float least =
+                    pair == std::set<std::string>{"Interact", "MoveObject"} ? GapAroundInteract : LeastGap;
+                EXPECT_GE(Distance(control.Rect, earlier.Rect) + 1, least)
+                    << path << " is too near " << earlier.Node->Path() << ": " << Describe(control.Rect) << " and "
+                    << Describe(earlier.Rect);
             }
             reachable.push_back(control);
         }
@@ -78,7 +102,10 @@ private:
             if (!label || label->Text().empty() || placed.Style.Alpha <= 0) continue;
             const std::string what = label->SceneNode().Path() + ": " + label->Text();
             EXPECT_TRUE(label->Fits()) << what << " spills";
-            EXPECT_GE(label->FittedFontSize(), 10) << what << " is too small to read";
+        }
+        for (const Ui::LabelInfo& label : Ui::VisibleLabels()) {
+            EXPECT_TRUE(label.InWorld || label.Size >= LeastFontSize - 0.01f)
+                << label.Node->Path() << ": " << label.Text << " is too small to read: " << label.Size << " pixels";
         }
     }
 };
@@ -127,8 +154,9 @@ TEST_P(ScreenFitTest, EveryLevelsWindowFitsAndSoDoTheShopsWithAllUnlocked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenFitTest,
-                         testing::Values(Device{"Phone", {844, 390}}, Device{"Upright", {390, 844}},
-                                         Device{"Desktop", {1280, 720}}, Device{"Tablet", {1024, 768}},
+                         testing::Values(Device{"Phone", {844, 390}}, Device{"SmallPhone", {667, 375}},
+                                         Device{"Upright", {390, 844}}, Device{"Desktop", {1280, 720}},
+                                         Device{"Tablet", {1024, 768}},
                                          Device{"Notched", {844, 390}, {47, 21}, {47, 0}},
                                          Device{"NotchedUpright", {390, 844}, {0, 34}, {0, 47}}),
                          [](const auto& info) { return info.param.Name; });
