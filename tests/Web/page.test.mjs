@@ -132,6 +132,27 @@ test("the page fills the screen at its pixel ratio, follows a turn, and starts s
     assert.deepEqual(tab.errors, []);
 });
 
+test("a sharper phone is drawn at two pixels a point, and fingers still land where they touch", async (t) => {
+    const tab = await (await newPhone(t, 3))();
+    assert.deepEqual(await tab.page.evaluate(() => [canvas.width, canvas.height]), [1688, 780]);
+    const start = await savedPlayer(tab);
+    await steer(tab, 3, [0, 0.6], [40, 0]);
+    const player = await savedPlayer(tab);
+    assert.ok(player.z > start.z + 0.5 && player.yaw > start.yaw + 3, "the thumbs found the stick and the look pad");
+    assert.deepEqual(tab.errors, []);
+});
+
+test("a touch phone hears of fingers alone, and a computer with a mouse of keys as well", async (t) => {
+    const phone = await (await newPhone(t))();
+    assert.equal(await phone.page.evaluate(() => isTouchOnly()), true);
+    await phone.screenshot("touch-lesson");
+    const context = await browser.newContext({viewport: SIZE});
+    t.after(() => context.close());
+    const computer = await (await Tab.open(context, server.address)).loaded();
+    assert.equal(await computer.page.evaluate(() => isTouchOnly()), false);
+    assert.deepEqual([...phone.errors, ...computer.errors], []);
+});
+
 test("the controls keep out of a notch", async (t) => {
     const tab = await (await newPhone(t))();
     const start = await savedPlayer(tab);
