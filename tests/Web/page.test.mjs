@@ -188,7 +188,10 @@ test("where the browser lends no locks, the tab in play keeps the farm, and one 
     const messages = await Promise.all(both.map((tab) => tab.message()));
     assert.equal(messages.filter((message) => message === null).length, 1, messages.join());
     const player = both[messages.indexOf(null)];
-    assert.deepEqual(playerIn(await player.stored()).z, played.z);
+    assert.equal(playerIn(await player.stored()).z, played.z);
+    // A reload lets go of the farm on its way out.
+    await player.reload();
+    assert.equal(await player.message(), null);
     assert.deepEqual(player.errors, []);
 });
 
