@@ -50,10 +50,13 @@ protected:
         }
     }
 
+    /// Leaves the store as it was before the save that quitting makes, with every row beside the text.
     void Crash(double away) {
-        const std::string left = StoredSave(Store);
+        const Services::MemoryKeyValueStore::Entries left = Store.Stored();
+        const int writes = Store.WriteCount;
         Game.Quit();
-        StoreSave(Store, left);
+        Store = Services::MemoryKeyValueStore(left);
+        Store.WriteCount = writes;
         Game.Restart(away);
     }
 

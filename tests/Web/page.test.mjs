@@ -187,10 +187,39 @@ test("a second tab stays out, and the first one's farm is untouched", async (t) 
     assert.equal(await first.message(), null);
 });
 
-test("where the browser lends no locks, the tab with the older farm cannot write it over the newer", async (t) => {
+test("where the browser lends no locks, the tab in play keeps the farm, and one left idle never writes", async (t) => {
     const open = await newPhone(t);
     const withoutLocks = {before: () => delete Navigator.prototype.locks};
-    const [first, second] = [await open(withoutLocks), await open(withoutLocks)];
+    const first = await open(withoutLocks);
+    await first.hideToSave();
+    const start = playerIn(await first.stored());
+
+    const second = await open(withoutLocks);
+    assert.match(await second.message(), /open in another tab/);
+    await steer(first, 5, [0, 1]);
+    await second.hideToSave();
+    await second.page.close();
+    const played = await savedPlayer(first);
+    assert.ok(played.z > start.z + 1);
+    assert.equal(await first.message(), null);
+
+    // Of two that open at once, one plays.
+    await first.page.close();
+    const both = await Promise.all([open(withoutLocks), open(withoutLocks)]);
+    const messages = await Promise.all(both.map((tab) => tab.message()));
+    assert.equal(messages.filter((message) => message === null).length, 1, messages.join());
+    const player = both[messages.indexOf(null)];
+    assert.equal(playerIn(await player.stored()).z, played.z);
+    // A reload lets go of the farm on its way out.
+    await player.reload();
+    assert.equal(await player.message(), null);
+    assert.deepEqual(player.errors, []);
+});
+
+test("where tabs cannot even ask each other, the tab with the older farm cannot write it over the newer", async (t) => {
+    const open = await newPhone(t);
+    const alone = {before: () => delete Navigator.prototype.locks && delete window.BroadcastChannel};
+    const [first, second] = [await open(alone), await open(alone)];
     await steer(first, 5, [0, 1]);
     await first.hideToSave();
     const stored = await first.stored();

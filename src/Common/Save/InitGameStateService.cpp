@@ -28,15 +28,32 @@ void InitGameStateService::Initialize() {
 }
 
 GameState InitGameStateService::LoadGameState() {
-    const std::optional<std::string> text = _store.Get(SaveService::GameStateSaveKey);
-    if (!text) return {};
-    try {
-        return SaveReader::FromText(*text);
-    } catch (const JsonError& error) {
-        Log::Error("The saved game cannot be read, so a new one starts. It is kept under {}. {}", KeepUnreadable(*text),
-                   error.what());
-        return {};
+    const SaveService::Generations rows = SaveService::GenerationsOf(SaveService::GameStateSaveKey);
+    const std::pair<std::string_view, std::string_view> generations[] = {{SaveService::GameStateSaveKey, rows.Digest},
+                                                                         {rows.Previous, rows.PreviousDigest}};
+    for (const auto& [key, digestKey] : generations) {
+        const std::optional<std::string> text = _store.Get(key);
+        if (!text) continue;
+        try {
+            // A text without its digest has been written by hand, and is taken as it reads.
+            if (const auto digest = _store.Get(digestKey); digest && *digest != SaveService::Digest(*text)) {
+                throw JsonError("It has changed since it was written");
+            }
+            GameState state = SaveReader::FromText(*text);
+            _saveService.SetSoundText(SaveService::GameStateSaveKey, *text);
+            return state;
+        } catch (const JsonError& error) {
+            const std::string kept = KeepUnreadable(*text);
+            if (key == SaveService::GameStateSaveKey) {
+                Log::Error("The saved game cannot be read, so {} starts. It is kept under {}. {}",
+                           _store.Has(rows.Previous) ? "the one saved before it" : "a new one", kept, error.what());
+            } else {
+                Log::Error("The game saved before cannot be read either, so a new one starts. It is kept under {}. {}",
+                           kept, error.what());
+            }
+        }
     }
+    return {};
 }
 
 std::string InitGameStateService::KeepUnreadable(const std::string& text) {

@@ -1,7 +1,10 @@
 #include "Common/Save/SaveReader.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
+#include <span>
 
 #include "Common/Save/SaveLayout.h"
 
@@ -15,6 +18,47 @@ const Json* FindLast(const Json& object, std::string_view name) {
         std::find_if(members.rbegin(), members.rend(), [&](auto& member) { return member.Name == name; });
     return found == members.rend() ? nullptr : &found->Value;
 }
+
+/// One byte changed, added or left out.
+bool IsOneEditApart(std::string_view one, std::string_view other) {
+    if (one.size() < other.size()) std::swap(one, other);
+    if (one.size() - other.size() > 1) return false;
+    const auto [left, right] = std::mismatch(other.begin(), other.end(), one.begin());
+    const std::size_t at = static_cast<std::size_t>(left - other.begin());
+    if (at == other.size()) return one.size() != other.size();
+    return one.size() == other.size() ? one.substr(at + 1) == other.substr(at + 1)
+                                      : one.substr(at + 1) == other.substr(at);
+}
+
+/// A name that a record does not have, one byte away from one of its own that the text lacks, is that member
+/// damaged. Read on, it would quietly give the member a new game's value, which the next save would make for good.
+/// A later layout's new members stand beside all the old ones, so they never look like this.
+void RefuseDamagedNames(const Json& json, std::span<const std::string_view> names) {
+    const Json::Object& members = MembersOf(json);
+    const auto isIn = [&](std::string_view name) {
+        return std::any_of(members.begin(), members.end(),
+                           [&](const JsonMember& member) { return member.Name == name; });
+    };
+    for (const JsonMember& member : members) {
+        if (std::find(names.begin(), names.end(), member.Name) != names.end()) continue;
+        for (const std::string_view name : names) {
+            if (IsOneEditApart(member.Name, name) && !isIn(name)) {
+                throw JsonError(fmt::format("The member {} looks like {} damaged",
+                                            Json::Quote(member.Name.substr(0, 100)), Json::Quote(name)));
+            }
+        }
+    }
+}
+
+template <class Record>
+std::span<const std::string_view> NamesOf() {
+    static const auto names = std::apply(
+        [](const auto&... members) { return std::array<std::string_view, sizeof...(members)>{members.Name...}; },
+        SaveLayout::Members<Record>);
+    return names;
+}
+
+constexpr std::string_view StatesNames[] = {"States", "IsEmpty"};
 
 double RealIn(const Json& json) {
     if (json.IsString()) {
@@ -57,6 +101,7 @@ struct Values {
     }
 
     static void Read(const Json& json, EntityState& state) {
+        RefuseDamagedNames(json, std::span(StatesNames, 1));
         const Json* records = FindLast(json, "States");
         if (!records || records->IsNull()) return;
         for (const Json& record : records->Items()) {
@@ -93,12 +138,14 @@ struct Values {
 
     template <class T>
     static void Read(const Json& json, SaveStates<T>& states) {
+        RefuseDamagedNames(json, StatesNames);
         if (const Json* entries = FindLast(json, "States")) ReadEntries(*entries, states);
     }
 
     template <class Record>
     static void Read(const Json& json, Record& record) {
         SaveLayout::ForEach(SaveLayout::Members<Record>, [&](const auto& member) { Member(json, record, member); });
+        RefuseDamagedNames(json, NamesOf<Record>());
     }
 
     template <class T>

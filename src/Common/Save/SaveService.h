@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,22 @@ class IKeyValueStore;
 }
 
 /// Writes the game to the store. A write that fails logs an error, gives false and leaves what was stored whole.
+///
+/// Beside each text the same flush writes its digest, and the text that was stored before it, with its own digest:
+/// a text that has been damaged since can be told from a sound one, and the earlier one played instead.
 class SaveService {
 public:
     static constexpr std::string_view GameStateSaveKey = "game_state_save";
+
+    /// The rows that go with a text stored under a key.
+    struct Generations {
+        std::string Digest;
+        std::string Previous;
+        std::string PreviousDigest;
+    };
+    static Generations GenerationsOf(std::string_view key);
+    /// A short text that changes with any change to the text.
+    static std::string Digest(std::string_view text);
 
     SaveService(GameStateProvider& gameState, Services::IKeyValueStore& store) : _gameState(gameState), _store(store) {}
 
@@ -39,6 +53,9 @@ public:
     /// save has been made since the last scene granted its own.
     void StampForSceneLoad();
 
+    /// The text under a key that was read as sound. The next write keeps it as the earlier generation.
+    void SetSoundText(std::string_view key, std::string text) { _soundTexts[std::string(key)] = std::move(text); }
+
     /// All that the state held is now durable.
     Signal<> OnGameStateSaved;
 
@@ -52,6 +69,7 @@ private:
     bool _timeAwayGranted = false;
     std::int64_t _millisecondsInBackground = 0;
     std::optional<std::int64_t> _inBackgroundSince;
+    std::map<std::string, std::string, std::less<>> _soundTexts;
 };
 
 } // namespace Furrow

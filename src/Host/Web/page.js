@@ -189,10 +189,11 @@ const storage = {
 
 /**
  * Whether this is the only tab with the game, which it then stays. Browsers lend locks only to https and loopback
- * pages; elsewhere both tabs start, and `storage` stops the one whose farm has become the older.
+ * pages; elsewhere the tabs ask each other. Where they cannot even do that, both start, and `storage` stops the one
+ * whose farm has become the older.
  */
 function claimFarm() {
-    if (!navigator.locks) return true;
+    if (!navigator.locks) return typeof BroadcastChannel === "function" ? askOtherTabs() : true;
     return new Promise((resolve) => {
         // After a reload, the page before may take a moment to let go.
         const waiting = new AbortController();
@@ -200,6 +201,33 @@ function claimFarm() {
         const holdForEver = () => new Promise(() => resolve(true));
         navigator.locks.request("furrow", {signal: waiting.signal}, holdForEver)
             .catch((refusal) => resolve(refusal.name !== "AbortError"));
+    });
+}
+
+/**
+ * Without locks: the tab that plays already keeps the farm, and of tabs that open together the one that opened first.
+ * The others never start, so they never write.
+ */
+function askOtherTabs() {
+    const channel = new BroadcastChannel("furrow");
+    const self = {opened: performance.timeOrigin, tie: Math.random()};
+    const isBefore = (one, other) => one.opened < other.opened || one.opened === other.opened && one.tie < other.tie;
+    let state = "asking";
+    return new Promise((resolve) => {
+        channel.onmessage = ({data: {type, tab}}) => {
+            // A tab that has quit, or is quitting, has let go.
+            if (stopped || state === "out") return;
+            if (type === "ask" && (state === "playing" || isBefore(self, tab))) {
+                channel.postMessage({type: "here", tab: self});
+            } else if (state === "asking") {
+                state = "out";
+                channel.close();
+                resolve(false);
+            }
+        };
+        channel.postMessage({type: "ask", tab: self});
+        // A tab in the background may be slow to answer.
+        setTimeout(() => state === "asking" && resolve(Boolean(state = "playing")), 1000);
     });
 }
 
@@ -232,8 +260,8 @@ function hasWebGl2() {
 
 async function load() {
     if (!hasWebGl2()) return stop("Furrow needs WebGL 2, which this browser does not offer.");
-    if (!await claimFarm()) return stop(ANOTHER_TAB);
-    const [program, content] = await download(["furrow.wasm", "content.json"]);
+    const [claimed, [program, content]] = await Promise.all([claimFarm(), download(["furrow.wasm", "content.json"])]);
+    if (!claimed) return stop(ANOTHER_TAB);
     const contentText = await content.text();
     game.wasmBinary = await program.arrayBuffer();
     game.host = {

@@ -384,6 +384,31 @@ TEST(SaveFormat, RefusesWhatItWouldHaveToGuess) {
         EXPECT_THROW(SaveReader::FromText(text), JsonError) << text.substr(0, 200);
 }
 
+TEST(SaveFormat, AMemberWithADamagedNameIsDamageButANewMemberIsNot) {
+    GameState state;
+    state.InventoryState.ItemsByIds["coin"] = 7;
+    state.MapsState.GetOrCreate("Farm").EntityStates.GetOrCreateState("plant").GetOrCreateState<PlantState>();
+    const std::string text = SaveWriter::ToText(state);
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string changed = text;
+        const std::size_t at = changed.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return changed.replace(at, from.size(), to);
+    };
+    const std::pair<std::string_view, std::string_view> damaged[] = {
+        {"\"InventoryState\"", "\"InventorySt`te\""},
+        {"\"ItemsByIds\"", "\"ItemsbyIds\""},
+        {"\"MapsState\"", "\"MapsStatu\""},
+        {"\"MapStates\"", "\"MapState\""},
+        {"\"States\":[", "\"Statess\":["},
+        {"\"ConfigId\"", "\"ConfigIdd\""},
+    };
+    for (const auto& [from, to] : damaged) EXPECT_THROW(SaveReader::FromText(replaced(from, to)), JsonError) << to;
+
+    const GameState added = SaveReader::FromText(replaced("\"ItemsByIds\"", "\"ItemsByIdz\":1,\"ItemsByIds\""));
+    EXPECT_EQ(added.InventoryState.ItemsByIds.at("coin"), 7);
+}
+
 TEST(SaveStates, WhatAnEntityPointsToOutlivesItsRemoval) {
     SaveStates<EntityState> states;
     const std::shared_ptr<EntityState> held = states.ShareState("plant");

@@ -1,4 +1,7 @@
+#include <functional>
 #include <regex>
+
+#include <gmock/gmock.h>
 
 #include "Common/Maps/MapService.h"
 #include "Common/Save/GameStateProvider.h"
@@ -16,6 +19,16 @@ protected:
     void Put(std::string_view key, std::string text) {
         Store.Set(key, std::move(text));
         ASSERT_TRUE(Store.Flush());
+    }
+    /// As a person would edit the text: with the rows beside it gone, save the copies of unreadable ones.
+    void WriteByHand(std::string text) {
+        Services::MemoryKeyValueStore::Entries entries = Store.Stored();
+        std::erase_if(entries, [](const auto& entry) {
+            return entry.first.starts_with("game_state_save_") &&
+                   !entry.first.starts_with("game_state_save_unreadable");
+        });
+        entries["game_state_save"] = std::move(text);
+        Store = Services::MemoryKeyValueStore(std::move(entries));
     }
     GameState Stored() const { return SaveReader::FromText(Store.Stored().at("game_state_save")); }
     GameState& State() { return Resolve<GameStateProvider>().State(); }
@@ -98,13 +111,61 @@ TEST_F(Saving, AnUnreadableSaveIsKeptAndANewGameStarts) {
     EXPECT_EQ(Store.Get("game_state_save_unreadable_2"), R"({"GeneralState":)");
 }
 
+TEST_F(Saving, ADamagedSaveGivesWayToTheOneBeforeItAndANewGameStartsOnlyWhenBothAre) {
+    Game.Start();
+    for (const double coins : {111, 222}) {
+        State().InventoryState.ItemsByIds["coin"] = coins;
+        ASSERT_TRUE(Resolve<SaveService>().SaveGameState());
+    }
+    Game.Quit();
+    const Services::MemoryKeyValueStore::Entries saved = Store.Stored();
+    const std::string& current = saved.at("game_state_save");
+    ASSERT_EQ(SaveReader::FromText(saved.at("game_state_save_previous")).InventoryState.ItemsByIds.at("coin"), 111);
+
+    const auto startOn = [&](const std::function<void(Services::MemoryKeyValueStore::Entries&)>& damage) {
+        Services::MemoryKeyValueStore::Entries entries = saved;
+        damage(entries);
+        Store = Services::MemoryKeyValueStore(entries);
+        Game.Start();
+        return entries;
+    };
+    // One flipped bit anywhere in the text or its digest, each in a bit of its own.
+    std::vector<std::pair<const char*, std::size_t>> flips;
+    for (std::size_t at = 0; at < current.size(); at += current.size() / 61 + 1)
+        flips.emplace_back("game_state_save", at);
+    flips.emplace_back("game_state_save", current.size() - 1);
+    flips.emplace_back("game_state_save_digest", 3);
+    for (const auto& flip : flips) {
+        const auto& [key, at] = flip;
+        const auto entries = startOn([&flip](auto& damaged) {
+            damaged.at(flip.first)[flip.second] ^= static_cast<char>(1 << (flip.second % 8));
+        });
+        EXPECT_EQ(Count("coin"), 111) << key << " " << at;
+        const auto errors = TakeErrors();
+        EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("the one saved before it"))) << at;
+        EXPECT_EQ(Store.Get("game_state_save_unreadable"), entries.at("game_state_save")) << at;
+        Game.Quit();
+        Game.Start();
+        EXPECT_EQ(Count("coin"), 111) << "after another start " << at;
+        Game.Quit();
+    }
+
+    startOn([](auto& entries) {
+        entries.at("game_state_save")[40] ^= 4;
+        entries.at("game_state_save_previous")[40] ^= 4;
+    });
+    EXPECT_EQ(Count("coin"), 20);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the one saved before it"),
+                                                   testing::HasSubstr("a new one starts")));
+    EXPECT_TRUE(Store.Has("game_state_save_unreadable_2"));
+}
+
 TEST_F(Saving, TheGameRunsAndSavesWhateverTheStoredNumbersAre) {
     Game.Start();
     Game.Quit();
     const std::string sound = *Store.Get("game_state_save");
     for (const char* number : {R"("NaN")", R"("-Infinity")", "1e300"}) {
-        Put("game_state_save",
-            std::regex_replace(sound, std::regex(R"(:-?\d+\.\d+(E.\d+)?)"), std::string(":") + number));
+        WriteByHand(std::regex_replace(sound, std::regex(R"(:-?\d+\.\d+(E.\d+)?)"), std::string(":") + number));
         Game.Start();
         Game.Wait(1);
         Game.Quit();
