@@ -163,10 +163,14 @@ const storage = {
         });
     },
 
-    /** Writes all of the entries or none, and returns the reason if it was none. */
+    /**
+     * Writes all of the entries or none, and returns the reason if it was none. A text's digest and earlier generation
+     * sort after it and are written before it, so that a tab killed between two keys leaves a text that is sound or
+     * one whose digest sends the game back to the generation it still holds.
+     */
     write(json) {
         if (!this.known) return "the browser refuses storage";
-        const entries = Object.entries(JSON.parse(json));
+        const entries = Object.entries(JSON.parse(json)).sort(([one], [other]) => (one < other) - (one > other));
         const before = [];
         try {
             for (const [key] of entries) this.written.add(key);
