@@ -51,9 +51,10 @@ protected:
     }
 
     void Crash(double away) {
-        const std::string left = StoredSave(Store);
+        const Services::BufferedKeyValueStore::Entries left = Store.Stored();
         Game.Quit();
-        StoreSave(Store, left);
+        for (const auto& [key, value] : left) Store.Set(key, value);
+        ASSERT_TRUE(Store.Flush());
         Game.Restart(away);
     }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -83,9 +84,14 @@ int main(int count, char** arguments) {
     parser.add_option("--now", options.Setup.UnixMilliseconds, "The wall clock at the start (a fixed date)")
         ->type_name("UNIX_MS")
         ->check(CLI::Range(std::int64_t{0}, EndOfYear9999).description(""));
+    double zoneHours = 0;
+    parser.add_option("--zone", zoneHours, "How many hours local time is ahead of UTC at the start (0)")
+        ->type_name("HOURS")
+        ->check(CLI::Range(-24.0, 24.0).description(""));
     parser.add_flag("--allow-errors", options.AllowErrors, "Go on when the game logs an error");
     parser.add_option("SCRIPT", options.ScriptFile, "The script, or - for standard input")->type_name("")->required();
     if (const auto status = ParseCommandLine(parser, count, arguments)) return *status;
+    options.Setup.ZoneOffsetMilliseconds = std::llround(zoneHours * 3'600'000);
 
     return ReportFailures("furrow-playtest", [&] { return Playtest::Drive(options); });
 }
