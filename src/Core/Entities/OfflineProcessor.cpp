@@ -41,9 +41,8 @@ void SellWhileAway(ProductStand& stand, float seconds) {
 OfflineProcessor::OfflineProcessor(Ecs::World& world, AssetProvider& assets, GameStateProvider& gameState,
                                    SaveService& saves, WeedSpreadingUtilsService& weeds)
     : _world(world), _assets(assets), _gameState(gameState), _saves(saves), _weeds(weeds),
-      _backFromBackground(saves.OnBackFromBackground.Connect([this](double seconds) {
-          ProcessTimeAway(static_cast<float>(seconds));
-      })) {}
+      _backFromBackground(saves.OnBackFromBackground.Connect(
+          [this](double seconds) { ProcessTimeAway(static_cast<float>(seconds)); })) {}
 
 void OfflineProcessor::Process() {
     const auto seconds = static_cast<float>(_saves.SecondsSinceStamp());
