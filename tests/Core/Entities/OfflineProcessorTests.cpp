@@ -92,6 +92,15 @@ TEST_F(TimeAwayTest, IsMeasuredInUtcWhateverTheZoneUnlessTheStampIsFromAnOlderBu
     EXPECT_NEAR(Grown(), 65, 1);
 }
 
+TEST_F(TimeAwayTest, IsGrantedOnAWallClockPastWhatLocalTicksCanHold) {
+    Game.Start({.UnixMilliseconds = 884'541'340'800'000}); // in the year 30,000
+    Sow("Bed4", "tomato_seed");
+    Game.Restart(30);
+    EXPECT_NEAR(Grown(), 30, 1);
+    Game.Background(20);
+    EXPECT_NEAR(Grown(), 50, 1);
+}
+
 TEST_F(TimeAwayTest, LeavesARipePlantAsItWas) {
     Sow("Bed4", "tomato_seed");
     Game.Restart(100000);
