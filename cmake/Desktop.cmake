@@ -1,6 +1,8 @@
 # The desktop program, the tools and the tests.
 furrow_library(FurrowHost FOLDERS src/Host EXCEPT /src/Host/Web/ USES FurrowEngine)
-target_link_libraries(FurrowHost PRIVATE SDL2::SDL2 SQLite::SQLite3 OpenAL::OpenAL ${GLES_LIBRARY})
+target_link_libraries(FurrowHost PRIVATE SDL2::SDL2 SQLite::SQLite3 OpenAL::OpenAL X11::X11 ${GLES_LIBRARY})
+# Its macros take common words, so it is compiled on its own.
+set_source_files_properties(src/Host/Sdl/DisplayLoss.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 add_library(FurrowCommandLine STATIC src/App/CommandLine.cpp)
 target_link_libraries(FurrowCommandLine PUBLIC FurrowEngine)

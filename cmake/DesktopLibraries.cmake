@@ -4,6 +4,7 @@ find_package(Bullet REQUIRED)
 find_package(OpenAL REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SQLite3 REQUIRED)
+find_package(X11 REQUIRED)
 find_library(GLES_LIBRARY GLESv2 REQUIRED)
 
 add_library(Bullet INTERFACE)

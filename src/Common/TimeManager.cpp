@@ -1,5 +1,7 @@
 #include "Common/TimeManager.h"
 
+#include <limits>
+
 #include "Common/Utils/NumberFormatUtils.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Math.h"
@@ -20,8 +22,14 @@ double MillisecondsBetween(std::int64_t start, std::int64_t end) {
 std::int64_t Timestamp() { return Clock::UnixMilliseconds(); }
 
 std::int64_t LocalTicks() {
-    const std::int64_t local = Timestamp() + Clock::ZoneOffsetMilliseconds();
-    return (local + DaysFromYearOneTo1970 * MillisecondsPerDay) * TicksPerMillisecond;
+    // In doubles first: a clock a few tens of thousands of years out has no tick count, and gets the last one.
+    constexpr double Limit = static_cast<double>(std::numeric_limits<std::int64_t>::max() / TicksPerMillisecond);
+    const double local = static_cast<double>(Timestamp()) + static_cast<double>(Clock::ZoneOffsetMilliseconds()) +
+                         static_cast<double>(DaysFromYearOneTo1970 * MillisecondsPerDay);
+    if (!(local < Limit)) return std::numeric_limits<std::int64_t>::max();
+    if (!(local > -Limit)) return std::numeric_limits<std::int64_t>::min();
+    return (Timestamp() + Clock::ZoneOffsetMilliseconds() + DaysFromYearOneTo1970 * MillisecondsPerDay) *
+           TicksPerMillisecond;
 }
 
 std::int64_t DateTimeToUnixTimeStamp(DateTime dateTime) { return dateTime.time_since_epoch().count(); }

@@ -16,7 +16,8 @@ inline constexpr std::int64_t TicksPerMillisecond = 10'000;
 inline constexpr std::int64_t TicksPerSecond = 1000 * TicksPerMillisecond;
 
 std::int64_t Timestamp();
-/// Local time, in ticks of 100 nanoseconds since the start of the year 1.
+/// Local time, in ticks of 100 nanoseconds since the start of the year 1. A clock past the year 29,000 or so, that the
+/// count cannot hold, gets the greatest one (and one as far before the year 1, the least).
 std::int64_t LocalTicks();
 
 std::int64_t DateTimeToUnixTimeStamp(DateTime dateTime);

@@ -51,6 +51,12 @@ protected:
         return fmt::format("mousemove --window %1 {} {} ", point.x, Screen::Current().Size.y - point.y);
     }
 
+    /// As when the machine's session ends, or a remote display's connection breaks.
+    void StopServer() {
+        _server.Signal(SIGKILL);
+        _server.Wait();
+    }
+
 private:
     Process _server{"Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null"};
 };
@@ -143,6 +149,17 @@ TEST_F(SlowWindowTest, TheGameSavesOnASignalAndKeepsASecondCopyOut) {
         EXPECT_EQ(game.Wait(), 0) << game.Output();
         EXPECT_TRUE(SqliteStore(data.Path()).Has("game_state_save"));
     }
+}
+
+TEST_F(SlowWindowTest, TheGameSavesWhenItsDisplayGoesAway) {
+    const Playtest::TemporaryFolder data;
+    // A new game has no reason to save in its first seconds, nor on the period for minutes.
+    Process game("furrow --size 320x200 --data-dir " + data.Path().string());
+    ASSERT_EQ(Process("timeout 90 " + OnWindow("")).Wait(), 0) << game.Output();
+    StopServer();
+    EXPECT_EQ(game.Wait(), 1) << game.Output();
+    EXPECT_THAT(game.Output(), HasSubstr("The display has gone"));
+    EXPECT_TRUE(SqliteStore(data.Path()).Has("game_state_save")) << game.Output();
 }
 
 } // namespace

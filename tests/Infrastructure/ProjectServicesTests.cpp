@@ -92,15 +92,26 @@ TEST(Settings, ScaleTheScreenAndNeedEveryConfig) {
     EXPECT_THROW(ContentWith("GameSettings", R"("Settings/InteractTriggersConfig")", "null"), ContentError);
 }
 
-TEST(Settings, KeepTheFirstItemOfAnId) {
+TEST(Settings, TwoItemsOfOneIdAreBrokenContentAndStopTheStart) {
     const std::string coin = R"({"Type": "CurrencyConfig", "Id": "coin"})";
-    const auto content = LoadGameContent({{"Items/b", coin}, {"Items/a", coin}});
     const Log::Capture logged;
-    const AssetProvider assets(*content);
-    EXPECT_NE(assets.TryGetItemConfig("coin"), nullptr);
-    EXPECT_EQ(assets.TryGetItemConfig("gem"), nullptr);
-    EXPECT_THAT(logged.Errors,
-                ElementsAre("Same id = coin. Config1 = b; Config2 = a", "ItemConfig is null for itemId = gem"));
+    const auto oneCoin = LoadGameContent({{"Items/a", coin}});
+    const AssetProvider one(*oneCoin);
+    EXPECT_NE(one.TryGetItemConfig("coin"), nullptr);
+    EXPECT_EQ(one.TryGetItemConfig("gem"), nullptr);
+    EXPECT_THAT(logged.Errors, ElementsAre("ItemConfig is null for itemId = gem"));
+
+    const auto twoCoins = LoadGameContent({{"Items/b", coin}, {"Items/a", coin}});
+    const AssetProvider two(*twoCoins);
+    EXPECT_THAT([&] { two.ItemConfigs(); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq(R"(Items: a and b have the same Id, "coin")")));
+
+    // The game itself, which must not play, nor save, a farm whose items it cannot tell apart.
+    const auto content = ContentWith("Items/Seeds/carrot_seed", R"("Id": "carrot_seed")", R"("Id": "tomato_seed")");
+    Services::MemoryKeyValueStore store;
+    GameRun run(*content, store);
+    EXPECT_THROW(run.Start(), ContentError);
+    EXPECT_TRUE(store.Stored().empty());
 }
 
 } // namespace Furrow

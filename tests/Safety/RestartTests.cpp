@@ -38,9 +38,11 @@ public:
         std::erase_if(Totals, [](const auto& total) { return total.second == 0; });
     }
 
-    /// Drops are not saved.
+    /// Drops are not saved, but those meant for a collector are credited to it when they are dropped.
     void AddDrops() {
-        for (auto [entity, drop] : Ecs::Filter<Inc<DroppedItem>, Exc<FlightItem>>(_world)) Add(drop.ItemData);
+        for (auto [entity, drop] : Ecs::Filter<Inc<DroppedItem>, Exc<FlightItem>>(_world)) {
+            if (drop.CreditedTo.IsEmpty()) Add(drop.ItemData);
+        }
     }
 
     std::map<std::string, double> Totals;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -85,9 +86,14 @@ int main(int count, char** arguments) {
         ->check(CLI::Range(std::int64_t{0}, EndOfYear9999).description(""));
     parser.add_flag("--touch", options.Setup.TouchOnly,
                     "Play as a device with a touch screen and no keyboard or mouse");
+    double zoneHours = 0;
+    parser.add_option("--zone", zoneHours, "How many hours local time is ahead of UTC at the start (0)")
+        ->type_name("HOURS")
+        ->check(CLI::Range(-24.0, 24.0).description(""));
     parser.add_flag("--allow-errors", options.AllowErrors, "Go on when the game logs an error");
     parser.add_option("SCRIPT", options.ScriptFile, "The script, or - for standard input")->type_name("")->required();
     if (const auto status = ParseCommandLine(parser, count, arguments)) return *status;
+    options.Setup.ZoneOffsetMilliseconds = std::llround(zoneHours * 3'600'000);
 
     return ReportFailures("furrow-playtest", [&] { return Playtest::Drive(options); });
 }

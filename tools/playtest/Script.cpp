@@ -1,5 +1,6 @@
 #include "playtest/Script.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -133,6 +134,19 @@ Command ParseFarmTo(Words& words) {
     };
 }
 
+/// Hours ahead of UTC; a day each way is the most that a zone and summer time can make.
+std::int64_t ZoneOffsetMilliseconds(double hours) {
+    if (!(std::abs(hours) <= 24)) throw ScriptError("ZONE must be a number of hours from -24 to 24");
+    return std::llround(hours * 3'600'000);
+}
+
+Command ParseRestart(Words& words) {
+    const double away = words.TakeNumber("SECONDS");
+    std::optional<std::int64_t> zone;
+    if (words.Left()) zone = ZoneOffsetMilliseconds(words.TakeNumber("ZONE"));
+    return [away, zone](Stage& stage) { stage.Game.Restart(away, zone); };
+}
+
 Command ParseCommand(Words& words) {
     const std::string verb = words.Take("the command");
     if (verb == "wait") return [seconds = words.TakeSeconds()](Stage& stage) { stage.Game.Wait(seconds); };
@@ -147,7 +161,10 @@ Command ParseCommand(Words& words) {
     if (verb == "background") {
         return [seconds = words.Left() ? words.TakeSeconds() : 0](Stage& stage) { stage.Game.Background(seconds); };
     }
-    if (verb == "restart") return [away = words.TakeNumber("SECONDS")](Stage& stage) { stage.Game.Restart(away); };
+    if (verb == "restart") return ParseRestart(words);
+    if (verb == "kill-while-hidden") {
+        return [away = words.TakeNumber("SECONDS")](Stage& stage) { stage.Game.KillWhileHidden(away); };
+    }
     if (verb == "monkey") return [seconds = words.TakeSeconds()](Stage& stage) { stage.Player.Monkey(seconds); };
     if (verb == "farm-to") return ParseFarmTo(words);
     if (verb == "screenshot") return ParseScreenshot(words);

@@ -30,13 +30,14 @@ Simulation::~Simulation() {
 void Simulation::Start(Setup setup) {
     Quit();
     _setup = std::move(setup);
-    Clock::Set(_setup.UnixMilliseconds);
+    Clock::Set(_setup.UnixMilliseconds, _setup.ZoneOffsetMilliseconds);
     GameRandom() = RandomSource(SeedOnTopOf(_store, _setup.Seed));
     Launch();
 }
 
 void Simulation::Launch() {
-    _run = std::make_unique<GameRun>(_content, _store, _setup.Platform);
+    _outlet.Cut = false;
+    _run = std::make_unique<GameRun>(_content, _outlet, _setup.Platform);
     _run->Runtime().Screen.Size = _setup.Size;
     _run->Runtime().Screen.TouchOnly = _setup.TouchOnly;
     if (_setup.BeforeStart) _setup.BeforeStart(*_run);
@@ -50,10 +51,19 @@ void Simulation::Quit() {
     _store.DropPending();
 }
 
-void Simulation::Restart(double secondsAway) {
+void Simulation::Restart(double secondsAway, std::optional<std::int64_t> zoneOffsetMilliseconds) {
     Quit();
     Clock::Advance(secondsAway);
+    if (zoneOffsetMilliseconds) Clock::SetZoneOffset(*zoneOffsetMilliseconds);
     Launch();
+}
+
+void Simulation::KillWhileHidden(double secondsAway) {
+    Runtime& runtime = Run().Runtime();
+    runtime.SetFocused(false);
+    runtime.SetPaused(true);
+    _outlet.Cut = true;
+    Restart(secondsAway);
 }
 
 void Simulation::Background(double secondsAway) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,8 @@ struct Setup {
     bool TouchOnly = false;
     /// The wall clock at the start, in UTC: a morning in May 2025.
     std::int64_t UnixMilliseconds = 1746090000000;
+    /// How far local time is ahead of UTC.
+    std::int64_t ZoneOffsetMilliseconds = 0;
     std::string Scene = GameRun::FirstScene;
     /// Called for each run before anything of the game has started.
     std::function<void(GameRun&)> BeforeStart;
@@ -40,10 +43,13 @@ public:
     void Start(Setup setup = {});
     /// Quits normally, which saves. Does nothing when the game is not running.
     void Quit();
-    /// Quits, moves the wall clock, and starts again on what the store has kept.
-    void Restart(double secondsAway = 0);
+    /// Quits, moves the wall clock, and starts again on what the store has kept. A zone moves local time too.
+    void Restart(double secondsAway = 0, std::optional<std::int64_t> zoneOffsetMilliseconds = std::nullopt);
     /// The app loses focus and is paused, the wall clock moves on, and it comes back.
     void Background(double secondsAway = 0);
+    /// The app loses focus and is paused, and the system then ends it with no further word, as phones do with hidden
+    /// apps: nothing more reaches the store. The wall clock moves on, and it starts again.
+    void KillWhileHidden(double secondsAway = 0);
 
     void Frame();
     void Wait(double seconds);
@@ -62,8 +68,26 @@ public:
 private:
     void Launch();
 
+    /// What the game writes through, which a kill cuts off.
+    class Outlet final : public Services::IKeyValueStore {
+    public:
+        explicit Outlet(Services::BufferedKeyValueStore& store) : _store(store) {}
+        std::optional<std::string> Get(std::string_view key) const override { return _store.Get(key); }
+        bool Has(std::string_view key) const override { return _store.Has(key); }
+        void Set(std::string_view key, std::string value) override {
+            if (!Cut) _store.Set(key, std::move(value));
+        }
+        /// A process that has ended hears of no failure.
+        Services::FlushResult Flush() override { return Cut ? Services::FlushResult{} : _store.Flush(); }
+        bool Cut = false;
+
+    private:
+        Services::BufferedKeyValueStore& _store;
+    };
+
     const Resources& _content;
     Services::BufferedKeyValueStore& _store;
+    Outlet _outlet{_store};
     Setup _setup;
     std::int64_t _frames = 0;
     std::unique_ptr<GameRun> _run;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/EcsParentFactory.h"
@@ -19,6 +20,7 @@
 #include "Core/Harvests/Weeds/WeedsHolder.h"
 #include "Core/Inventories/GameInventory.h"
 #include "Core/Inventories/Piles/InventoryRealStackView.h"
+#include "Core/Loot/DroppedItem.h"
 #include "Core/ObjectPlacements/Grids/Grid.h"
 #include "Core/ObjectPlacements/PlaceableObject.h"
 #include "Engine/Ecs/Filter.h"
@@ -125,8 +127,15 @@ public:
     }
 
     void VisibleCounts() {
+        // What lies on the ground for a collector is saved already, and is seen when it arrives.
+        std::map<Ecs::Entity, ItemCounts> lying;
+        for (auto [entity, drop] : Ecs::Filter<Inc<DroppedItem>, Exc<FlightItem>>(_world)) {
+            if (!drop.CreditedTo.IsEmpty()) lying[drop.CreditedTo.Id()][drop.ItemData.Id()] += drop.ItemData.Count;
+        }
         for (auto [entity, inventory] : All<GameInventory>()) {
-            RequireEqual(*inventory.SaveItemsByIds, inventory.TemporaryItemsByIds, entity, "visible");
+            ItemCounts seen = inventory.TemporaryItemsByIds;
+            for (const auto& [id, count] : lying[entity]) seen[id] += count;
+            RequireEqual(*inventory.SaveItemsByIds, seen, entity, "visible or lying");
         }
         for (auto [entity, inventory, pile] : All<GameInventory, InventoryRealStackView>()) {
             ItemCounts piled;

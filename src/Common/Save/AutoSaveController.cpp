@@ -38,8 +38,13 @@ void AutoSaveController::TryAutoSave(bool force) {
 }
 
 void AutoSaveController::OnPauseChanged(bool paused) {
-    if (_saveService) _saveService->SetInBackground(paused);
-    if (paused) TryAutoSave(false);
+    if (!_saveService) return;
+    // A system may end a hidden app without a word, so what was done since the last save, however short ago, is
+    // written before it goes.
+    if (paused) TryAutoSave(true);
+    // Coming back grants the time away; saving at once stamps it as granted, so that no later start grants it again.
+    _saveService->SetInBackground(paused);
+    if (!paused) TryAutoSave(true);
 }
 
 void AutoSaveController::OnSceneLoaded() {

@@ -8,8 +8,8 @@ namespace Furrow {
 class AssetProvider;
 class SaveService;
 
-/// Saves on a period, and whenever the app might not come back. Its clocks run in real time, so that a paused game
-/// still saves.
+/// Saves on a period, and whenever the app might not come back: on a pause always, on a loss of focus unless it saved
+/// under `MinTimeBetweenSaves` ago. Its clocks run in real time, so that a paused game still saves.
 class AutoSaveController final : public Component {
 public:
     static constexpr double MinTimeBetweenSaves = 10;

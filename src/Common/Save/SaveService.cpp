@@ -1,6 +1,7 @@
 #include "Common/Save/SaveService.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "Common/Save/GameStateProvider.h"
 #include "Common/TimeManager.h"
@@ -8,6 +9,22 @@
 #include "Engine/Services/KeyValueStore.h"
 
 namespace Furrow {
+namespace {
+
+/// The UTC milliseconds of the row, when it is whole and goes with this local stamp.
+std::optional<std::int64_t> ReadStamp(const std::optional<std::string>& row, std::int64_t localStamp) {
+    if (!row) return std::nullopt;
+    const char* const end = row->data() + row->size();
+    std::int64_t utc = 0;
+    std::int64_t local = 0;
+    const auto first = std::from_chars(row->data(), end, utc);
+    if (first.ec != std::errc() || first.ptr == end || *first.ptr != ' ') return std::nullopt;
+    const auto second = std::from_chars(first.ptr + 1, end, local);
+    if (second.ec != std::errc() || second.ptr != end || local != localStamp) return std::nullopt;
+    return utc;
+}
+
+} // namespace
 
 bool SaveService::SaveGameState() {
     Stamp(_gameState.State());
@@ -20,23 +37,42 @@ void SaveService::Stamp(GameState& state) {
     // Until the time away has been granted the old stamp has to stay, or that time would be lost.
     _timeAwayGranted |= std::exchange(state.LastSaveTimestampApply, false);
     if (!_timeAwayGranted) return;
-    state.LastSaveTimestamp = TimeManager::LocalTicks() - MillisecondsInBackground() * TimeManager::TicksPerMillisecond;
+    // The time in the background is granted when the app comes back, so a save meanwhile is stamped with the moment
+    // that it went: a start after a kill grants that time instead.
+    const std::int64_t now = TimeManager::Timestamp();
+    const std::int64_t utc = _inBackgroundSince ? std::min(*_inBackgroundSince, now) : now;
+    state.LastSaveTimestamp = TimeManager::LocalTicks() - (now - utc) * TimeManager::TicksPerMillisecond;
+    // Set now, it goes to disk in the same flush as the text.
+    _store.Set(StampKey, fmt::format("{} {}", utc, state.LastSaveTimestamp));
 }
 
 void SaveService::SetInBackground(bool inBackground) {
-    _millisecondsInBackground = MillisecondsInBackground();
-    _inBackgroundSince = inBackground ? std::optional(TimeManager::Timestamp()) : std::nullopt;
+    const auto since = std::exchange(_inBackgroundSince, std::nullopt);
+    if (inBackground) {
+        _inBackgroundSince = since.value_or(TimeManager::Timestamp());
+    } else if (since) {
+        // The clock may have been set back meanwhile.
+        const auto milliseconds = std::max<std::int64_t>(TimeManager::Timestamp() - *since, 0);
+        OnBackFromBackground.Raise(static_cast<double>(milliseconds) / 1000);
+    }
 }
 
 void SaveService::StampForSceneLoad() {
     if (GameState& state = _gameState.State(); state.LastSaveTimestamp != 0) Stamp(state);
-    _millisecondsInBackground = 0;
 }
 
-std::int64_t SaveService::MillisecondsInBackground() const {
-    if (!_inBackgroundSince) return _millisecondsInBackground;
-    // The clock may have been set back meanwhile.
-    return _millisecondsInBackground + std::max<std::int64_t>(TimeManager::Timestamp() - *_inBackgroundSince, 0);
+double SaveService::SecondsSinceStamp() const {
+    const std::int64_t localStamp = _gameState.State().LastSaveTimestamp;
+    if (localStamp <= 0) return 0;
+    double seconds = 0;
+    if (const auto utc = ReadStamp(_store.Get(StampKey), localStamp)) {
+        seconds = (static_cast<double>(TimeManager::Timestamp()) - static_cast<double>(*utc)) / 1000;
+    } else {
+        seconds = (static_cast<double>(TimeManager::LocalTicks()) - static_cast<double>(localStamp)) /
+                  static_cast<double>(TimeManager::TicksPerSecond);
+    }
+    // A clock that was set back takes nothing from the player.
+    return std::max(seconds, 0.0);
 }
 
 SaveService::Generations SaveService::GenerationsOf(std::string_view key) {

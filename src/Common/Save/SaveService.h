@@ -24,6 +24,9 @@ class IKeyValueStore;
 class SaveService {
 public:
     static constexpr std::string_view GameStateSaveKey = "game_state_save";
+    /// Beside the text: the moment of its `LastSaveTimestamp` in UTC, which no zone or summer time moves, followed by
+    /// that timestamp, so that a stamp renewed by an older build, which leaves this row as it was, is not mistaken.
+    static constexpr std::string_view StampKey = "game_state_save_stamp_utc";
 
     /// The rows that go with a text stored under a key.
     struct Generations {
@@ -46,28 +49,29 @@ public:
         return Store(SaveWriter::ToText(record), key, SaveWriter::FullName<T>());
     }
 
-    /// Nothing grows while the app is paused in the background, so saves hold their stamp back by that time, and the
-    /// next load grants it as time away.
+    /// Nothing grows while the app is paused in the background: when it comes back, `OnBackFromBackground` hands on
+    /// the seconds of wall-clock time that it was away, to be granted at once.
     void SetInBackground(bool inBackground);
-    /// A scene is about to grant the time since the stamp. That must be the time in the background alone, also when no
-    /// save has been made since the last scene granted its own.
+    /// A scene is about to grant the time since the stamp, which was granted already up to now.
     void StampForSceneLoad();
+    /// The time away that the stamp stands for: in UTC when the row beside the text goes with it, else on the local
+    /// clock, as older builds measured it. Never below 0, and 0 without a stamp.
+    double SecondsSinceStamp() const;
 
     /// The text under a key that was read as sound. The next write keeps it as the earlier generation.
     void SetSoundText(std::string_view key, std::string text) { _soundTexts[std::string(key)] = std::move(text); }
 
     /// All that the state held is now durable.
     Signal<> OnGameStateSaved;
+    Signal<double> OnBackFromBackground;
 
 private:
     void Stamp(GameState& state);
-    std::int64_t MillisecondsInBackground() const;
     bool Store(std::string text, std::string_view key, std::string_view typeName);
 
     GameStateProvider& _gameState;
     Services::IKeyValueStore& _store;
     bool _timeAwayGranted = false;
-    std::int64_t _millisecondsInBackground = 0;
     std::optional<std::int64_t> _inBackgroundSince;
     std::map<std::string, std::string, std::less<>> _soundTexts;
 };

@@ -34,19 +34,20 @@ void SpawnCharacterSystem::Run() {
     if (!_events.HasEventSingleton<SpawnCharacterEvent>()) return;
     SpawnCharacterEvent spawn = _events.GetEventBodySingleton<SpawnCharacterEvent>();
     if (!spawn.CharacterConfig) throw std::logic_error("The game settings have no CharacterConfig");
-    if (IsSavedPoseUsable()) {
-        spawn.SpawnPosition = _map.MapState().CharacterSpawnPosition.value_or(spawn.SpawnPosition);
-        spawn.SpawnRotation = _map.MapState().CharacterSpawnRotation.value_or(spawn.SpawnRotation);
+    // Each of the two that is not fit is the spawn point's, and a good other one is kept.
+    const MapState& saved = _map.MapState();
+    if (saved.CharacterSpawnPosition && IsSavedPositionUsable(*saved.CharacterSpawnPosition)) {
+        spawn.SpawnPosition = *saved.CharacterSpawnPosition;
+    }
+    if (saved.CharacterSpawnRotation && StandsUpright(*saved.CharacterSpawnRotation)) {
+        spawn.SpawnRotation = *saved.CharacterSpawnRotation;
     }
     _character.SetEntity(_factory.CreateCharacter(*spawn.CharacterConfig, spawn.SpawnPosition, spawn.SpawnRotation));
 }
 
-bool SpawnCharacterSystem::IsSavedPoseUsable() const {
-    const MapState& saved = _map.MapState();
-    if (saved.CharacterSpawnRotation && !StandsUpright(*saved.CharacterSpawnRotation)) return false;
-    if (!saved.CharacterSpawnPosition) return true;
+bool SpawnCharacterSystem::IsSavedPositionUsable(Vec3 position) const {
     const auto* area = _scene.SpawnCharacterDummy()->GetComponent<CharacterSpawnArea>();
-    return Math::IsFinite(*saved.CharacterSpawnPosition) && (!area || area->Contains(*saved.CharacterSpawnPosition));
+    return Math::IsFinite(position) && (!area || area->Contains(position));
 }
 
 } // namespace Furrow

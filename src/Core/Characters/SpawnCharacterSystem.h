@@ -40,7 +40,7 @@ public:
     void Run() override;
 
 private:
-    bool IsSavedPoseUsable() const;
+    bool IsSavedPositionUsable(Vec3 position) const;
 
     EventsBus& _events;
     AssetProvider& _assets;

@@ -9,6 +9,7 @@ namespace Furrow {
 class AssetProvider;
 class EntityFactory;
 class EntityRegistryService;
+class GameStateProvider;
 class MapInfoProvider;
 
 /// Makes an entity of every active node that the scene gives a converter, and finds it its saved states.
@@ -28,15 +29,20 @@ private:
 class LoadSaveEntitiesService {
 public:
     LoadSaveEntitiesService(EntityFactory& entities, MapInfoProvider& map, AssetProvider& assets,
-                            const EntityRegistryService& registry)
-        : _entities(entities), _map(map), _assets(assets), _registry(registry) {}
+                            const EntityRegistryService& registry, GameStateProvider& gameState)
+        : _entities(entities), _map(map), _assets(assets), _registry(registry), _gameState(gameState) {}
+    /// An object that cannot be made is left out, with a warning, and stays in the save; the building shop no longer
+    /// counts it as bought, and its grid frees its place (`GridInitializer`).
     void Load();
 
 private:
+    void LeaveOut(const std::string& guid);
+
     EntityFactory& _entities;
     MapInfoProvider& _map;
     AssetProvider& _assets;
     const EntityRegistryService& _registry;
+    GameStateProvider& _gameState;
 };
 
 /// Brings the map's entities into being: the scene's own, what a new game starts with, and what the save adds.

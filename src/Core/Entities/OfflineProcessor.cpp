@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Common/Save/GameStateProvider.h"
-#include "Common/TimeManager.h"
+#include "Common/Save/SaveService.h"
 #include "Core/Entities/EntityStateHolder.h"
 #include "Core/Harvests/GrowingObjects/GrowingObject.h"
 #include "Core/Harvests/HarvestSettings.h"
@@ -17,13 +17,6 @@
 namespace Furrow {
 
 namespace {
-
-/// Never below 0: a clock that was set back takes nothing from the player.
-float SecondsSince(std::int64_t localTicks) {
-    const std::int64_t now = TimeManager::LocalTicks();
-    if (localTicks <= 0 || localTicks >= now) return 0;
-    return static_cast<float>(static_cast<double>(now - localTicks) / TimeManager::TicksPerSecond);
-}
 
 /// Whole units only, as in play: a part of one would lie on the stand for ever.
 void SellWhileAway(ProductStand& stand, float seconds) {
@@ -45,10 +38,19 @@ void SellWhileAway(ProductStand& stand, float seconds) {
 
 } // namespace
 
+OfflineProcessor::OfflineProcessor(Ecs::World& world, AssetProvider& assets, GameStateProvider& gameState,
+                                   SaveService& saves, WeedSpreadingUtilsService& weeds)
+    : _world(world), _assets(assets), _gameState(gameState), _saves(saves), _weeds(weeds),
+      _backFromBackground(saves.OnBackFromBackground.Connect(
+          [this](double seconds) { ProcessTimeAway(static_cast<float>(seconds)); })) {}
+
 void OfflineProcessor::Process() {
-    GameState& state = _gameState.State();
-    const float seconds = SecondsSince(state.LastSaveTimestamp);
-    state.LastSaveTimestampApply = true;
+    const auto seconds = static_cast<float>(_saves.SecondsSinceStamp());
+    _gameState.State().LastSaveTimestampApply = true;
+    ProcessTimeAway(seconds);
+}
+
+void OfflineProcessor::ProcessTimeAway(float seconds) {
     ProcessGrowingObject(seconds);
     ProcessProductSelling(seconds);
     ProcessWeedSpreading(seconds);

@@ -24,9 +24,10 @@ void DropsDetectionSystem::Run() {
             const auto* object = collider->SceneNode().GetComponentInParent<EntityEcsComponent>();
             const PackedEntity drop = object ? object->Entity() : PackedEntity();
             // A collected drop is a flight item at once, so its other colliders do not count it again.
-            if (drop.Has<DroppedItem>() && !drop.Has<FlightItem>() && !drop.Has<GrowingTag>()) {
-                Collect(drop, _collectors.World().Pack(collector));
-            }
+            if (!drop.Has<DroppedItem>() || drop.Has<FlightItem>() || drop.Has<GrowingTag>()) continue;
+            const PackedEntity collecting = _collectors.World().Pack(collector);
+            const PackedEntity owner = drop.Get<DroppedItem>().CreditedTo;
+            if (owner.IsEmpty() || owner == collecting) Collect(drop, collecting);
         }
     }
 }
@@ -38,7 +39,7 @@ void DropsDetectionSystem::Collect(PackedEntity drop, PackedEntity collector) {
                                           .StartPoint = EcsFactory::NodeOf(drop)->Position(),
                                           .EndDummy = collector.Get<ResourceReceiver>().Dummy,
                                           .To = collector};
-    collector.Get<GameInventory>().AddToSave(request.ItemData);
+    if (drop.Get<DroppedItem>().CreditedTo.IsEmpty()) collector.Get<GameInventory>().AddToSave(request.ItemData);
     FlightItemsFactory::RegisterFlightItem(drop, request);
 }
 

@@ -29,17 +29,18 @@ void LaunchDrop(const Node& drop, float speed) {
 
 } // namespace
 
-void DropsFactory::Create(const CreateDropItemRequest& request) {
+bool DropsFactory::Create(const CreateDropItemRequest& request) {
     const auto* config = dynamic_cast<const IDropItemConfig*>(request.ItemData.Config);
-    if (!config || !config->Prefab()) return;
+    if (!config || !config->Prefab()) return false;
     const LootsSettings& settings = *_assets.Settings().LootsSettings;
     const PackedEntity drop = _coreFactory.CreateAndInit(*config->Prefab(), request.StartPoint, request.FromRotation);
     if (request.IgnoreCollidersEntity.IsValid()) {
         ProxyPhysics::MakeIgnoreCollisionRequest(drop, request.IgnoreCollidersEntity, DropPassThroughSeconds);
     }
-    drop.GetOrCreate<DroppedItem>().ItemData = request.ItemData;
+    drop.GetOrCreate<DroppedItem>() = {request.ItemData, request.CreditedTo};
     GrowingFactory::RegisterGrowing(drop, settings.DropItemCollectDelay);
     LaunchDrop(*EcsFactory::NodeOf(drop), request.Force.value_or(settings.DropItemForce));
+    return true;
 }
 
 } // namespace Furrow

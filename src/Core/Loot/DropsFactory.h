@@ -19,6 +19,8 @@ struct CreateDropItemRequest {
     /// What the drop passes through at first, as a rule the thing it came out of.
     PackedEntity IgnoreCollidersEntity;
     Quat FromRotation;
+    /// The collector whose saved count already holds the item; any collector when there is none.
+    PackedEntity CreditedTo;
 };
 
 /// Throws items into the world, to be collected after a short while.
@@ -26,8 +28,8 @@ class DropsFactory {
 public:
     DropsFactory(AssetProvider& assets, CoreFactory& coreFactory) : _assets(assets), _coreFactory(coreFactory) {}
 
-    /// Does nothing for an item that has no object to drop.
-    void Create(const CreateDropItemRequest& request);
+    /// Does nothing, and gives false, for an item that has no object to drop.
+    bool Create(const CreateDropItemRequest& request);
 
 private:
     AssetProvider& _assets;

@@ -41,6 +41,10 @@ void Advance(double seconds) {
     if (setTime) setTime->SecondsPassed += seconds;
 }
 
+void SetZoneOffset(std::int64_t zoneOffsetMilliseconds) {
+    if (setTime) setTime->ZoneOffset = zoneOffsetMilliseconds;
+}
+
 void UseSystemTime() { setTime.reset(); }
 
 } // namespace Furrow::Clock

@@ -14,6 +14,8 @@ std::int64_t ZoneOffsetMilliseconds();
 void Set(std::int64_t unixMilliseconds, std::int64_t zoneOffsetMilliseconds = 0);
 /// Moves a clock that was set, forward or back. Fractions of a millisecond add up.
 void Advance(double seconds);
+/// Moves a clock that was set into another zone, as a trip or a change to summer time does.
+void SetZoneOffset(std::int64_t zoneOffsetMilliseconds);
 void UseSystemTime();
 
 } // namespace Furrow::Clock

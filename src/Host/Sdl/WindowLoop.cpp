@@ -8,6 +8,7 @@
 
 #include "Engine/Scene/Runtime.h"
 #include "Host/FramePacer.h"
+#include "Host/Sdl/DisplayLoss.h"
 #include "Host/Sdl/SdlEvents.h"
 #include "Host/Sdl/SdlWindow.h"
 
@@ -46,6 +47,10 @@ void DescribeScreen(const SdlWindow& window, Screen& screen) {
 
 void RunWindowLoop(SdlWindow& window, Runtime& runtime, const std::function<void()>& draw) {
     SdlEvents events(runtime);
+    const DisplayLossGuard displayLoss([&runtime] {
+        Log::Error("The display has gone; the game saves and ends");
+        runtime.Quit();
+    });
     FramePacer pacer;
     pacer.Restart(SteadySeconds());
     while (!quitSignalled && !runtime.HasQuit()) {

@@ -17,6 +17,7 @@ void QuitOnSignals();
 void DescribeScreen(const SdlWindow& window, Screen& screen);
 
 /// Runs and draws frames at the screen's target rate until the runtime quits. While the window is hidden it sleeps.
+/// Should the display go away meanwhile, the runtime quits, which saves, and the process ends with a failure.
 void RunWindowLoop(SdlWindow& window, Runtime& runtime, const std::function<void()>& draw);
 
 } // namespace Furrow::Host

@@ -44,14 +44,15 @@ public:
         return _resources.LoadAll<T>(path);
     }
 
-    /// Of two with one id, the first stays.
+    /// Two with one id are broken content: a save could not tell them apart. Throws `ContentError`.
     template <class T>
     ConfigsById<T> LoadConfigs(std::string_view path) const {
         ConfigsById<T> configs;
         for (const T* config : LoadAll<T>(path)) {
             const auto [held, added] = configs.try_emplace(std::string(config->GetId()), config);
             if (added) continue;
-            Log::Error("Same id = {}. Config1 = {}; Config2 = {}", held->first, config->Name(), held->second->Name());
+            throw ContentError(fmt::format("{}: {} and {} have the same Id, \"{}\"", path, held->second->Name(),
+                                           config->Name(), held->first));
         }
         return configs;
     }

@@ -42,33 +42,27 @@ protected:
     }
 };
 
-TEST_F(Saving, OnFocusLossAtMostEveryTenSecondsOnThePeriodAndOnQuit) {
+TEST_F(Saving, OnFocusLossAtMostEveryTenSecondsOnAPauseAlwaysOnThePeriodAndOnQuit) {
     Game.Start();
     Resolve<PauseService>().StartPause("Test");
+    Runtime& runtime = Game.Run().Runtime();
     const std::pair<double, int> savesAfterPlaying[] = {{5, 0}, {7, 1}, {3, 1}, {8, 2}};
     for (const auto& [seconds, saves] : savesAfterPlaying) {
         Game.Wait(seconds);
-        Game.Background();
+        runtime.SetFocused(false);
+        runtime.SetFocused(true);
         EXPECT_EQ(Store.WriteCount, saves) << seconds;
     }
-    Game.Wait(275);
-    EXPECT_EQ(Store.WriteCount, 2);
-    Game.Wait(3);
-    EXPECT_EQ(Store.WriteCount, 3);
-    Game.Quit();
+    // Going to the background and coming back, each of them saves however recent the last save was.
+    Game.Background();
     EXPECT_EQ(Store.WriteCount, 4);
-    EXPECT_EQ(SuccessLines(), 4);
-}
-
-TEST_F(Saving, TheStampLeavesOutPlayButNotTimeInTheBackground) {
-    Game.Start();
-    Game.Wait(11);
-    Game.Background(3600);
-    Game.Wait(20);
-    Game.Background(-500);
+    Game.Wait(275);
+    EXPECT_EQ(Store.WriteCount, 4);
+    Game.Wait(25);
+    EXPECT_EQ(Store.WriteCount, 5);
     Game.Quit();
-    EXPECT_NEAR(SecondsSinceStoredStamp(), 3600, 0.01);
-    EXPECT_FALSE(Stored().LastSaveTimestampApply);
+    EXPECT_EQ(Store.WriteCount, 6);
+    EXPECT_EQ(SuccessLines(), 6);
 }
 
 TEST_F(Saving, ASaveBeforeTheTimeAwayIsGrantedKeepsTheStamp) {

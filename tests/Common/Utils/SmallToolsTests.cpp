@@ -43,6 +43,16 @@ TEST(TimeManager, CountsFromTheWallClock) {
     EXPECT_EQ(TimeManager::GetTimeToNextDay(), "01:00:00");
     EXPECT_EQ(TimeManager::LocalTicks(), 621'355'968'000'000'000 + 49 * hour * 10'000);
     EXPECT_GT(TimeManager::GetPassedTimeInSeconds(INT64_MIN), 0);
+
+    // Ticks run out in the year 29,228 or so; a clock past that, or a zone that takes it there, holds at the end.
+    constexpr std::int64_t year30000 = 884'541'340'800'000;
+    for (const auto& [now, zone] :
+         {std::pair{year30000, 0 * hour}, {INT64_MAX / 2, 14 * hour}, {922'337'203'685'477 - 62'135'596'800'000, 1}}) {
+        Clock::Set(now, zone);
+        EXPECT_EQ(TimeManager::LocalTicks(), INT64_MAX) << now;
+    }
+    Clock::Set(-2 * year30000);
+    EXPECT_EQ(TimeManager::LocalTicks(), INT64_MIN);
     Clock::UseSystemTime();
 }
 

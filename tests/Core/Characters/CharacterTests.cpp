@@ -53,7 +53,7 @@ TEST_F(CharacterTest, ThePlayerComesBackWhereTheGameWasLeft) {
     EXPECT_LT(Math::Angle(Body().Rotation(), rotation), 0.1);
 }
 
-TEST_F(CharacterTest, ASavedPoseThatCannotBeRightGivesTheSpawnPoint) {
+TEST_F(CharacterTest, ASavedPositionOrRotationThatCannotBeRightGivesTheSpawnPointsAndKeepsTheOther) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Vec3 spawn = Find("SpawnPoint").Position();
     const Quat turned = Math::AngleAxis(90, Axis::Up);
@@ -62,10 +62,14 @@ TEST_F(CharacterTest, ASavedPoseThatCannotBeRightGivesTheSpawnPoint) {
         std::optional<Quat> Rotation;
         Vec3 ExpectedPosition;
         Quat ExpectedRotation;
-    } cases[] = {
-        {Vec3(5, 0, -6), {}, {5, 0, -6}, Quat()}, {{}, turned, spawn, turned},
-        {Vec3(nan, 0, 0), turned, spawn, Quat()}, {Vec3(0, 0, 18), turned, spawn, Quat()},
-        {Vec3(5, -3, -6), turned, spawn, Quat()}, {Vec3(5, 0, -6), Math::AngleAxis(90, Axis::Right), spawn, Quat()}};
+    } cases[] = {{Vec3(5, 0, -6), {}, {5, 0, -6}, Quat()},
+                 {{}, turned, spawn, turned},
+                 {Vec3(nan, 0, 0), turned, spawn, turned},
+                 {Vec3(0, 0, 18), turned, spawn, turned},
+                 {Vec3(5, -3, -6), turned, spawn, turned},
+                 {Vec3(5, 0, -6), Math::AngleAxis(90, Axis::Right), {5, 0, -6}, Quat()},
+                 {Vec3(5, 0, -6), Quat(nan, 0, 0, 1), {5, 0, -6}, Quat()},
+                 {Vec3(nan, 0, 0), Math::AngleAxis(90, Axis::Right), spawn, Quat()}};
     for (const auto& saved : cases) {
         SCOPED_TRACE(&saved - cases);
         Resolve<MapInfoProvider>().MapState().CharacterSpawnPosition = saved.Position;

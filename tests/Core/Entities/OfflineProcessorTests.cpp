@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "Common/Maps/MapService.h"
+#include "Common/Save/SaveService.h"
 #include "Core/Harvests/GrowingObjects/GrowingObject.h"
 #include "Core/Harvests/ProductStands/ProductConfig.h"
 #include "Core/Harvests/ProductStands/ProductStand.h"
 #include "Core/Inventories/GameInventory.h"
+#include "Engine/Base/Clock.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"
 #include "Support/FarmTest.h"
 
@@ -52,6 +54,53 @@ TEST_F(TimeAwayTest, IsNotGrantedAgainByASceneChangeBeforeTheNextSave) {
     EXPECT_NEAR(Grown(), 41, 1);
 }
 
+TEST_F(TimeAwayTest, InTheBackgroundIsGrantedOnComingBackOrAtTheStartAfterAKill) {
+    Sow("Bed4", "tomato_seed");
+    Game.Background(20);
+    EXPECT_NEAR(Grown(), 20, 1);
+    Game.KillWhileHidden(10);
+    EXPECT_NEAR(Grown(), 30, 1);
+
+    // A save while hidden, such as the period makes, leaves the time since the app went to be granted.
+    Game.Run().Runtime().SetPaused(true);
+    Clock::Advance(15);
+    ASSERT_TRUE(Resolve<SaveService>().SaveGameState());
+    Game.KillWhileHidden(10);
+    EXPECT_NEAR(Grown(), 55, 1);
+    Game.Restart();
+    EXPECT_NEAR(Grown(), 55, 1);
+}
+
+TEST_F(TimeAwayTest, IsMeasuredInUtcWhateverTheZoneUnlessTheStampIsFromAnOlderBuild) {
+    constexpr std::int64_t Hour = 3'600'000;
+    Sow("Bed4", "tomato_seed");
+    Game.Restart(30, -5 * Hour);
+    EXPECT_NEAR(Grown(), 30, 1);
+    Game.Restart(20, 3 * Hour);
+    EXPECT_NEAR(Grown(), 50, 1);
+
+    // An older build renews the stamp in the text and leaves the row beside it as it was.
+    Game.Quit();
+    Store.Set(SaveService::StampKey, "1 2");
+    ASSERT_TRUE(Store.Flush());
+    Game.Restart(10);
+    EXPECT_NEAR(Grown(), 60, 1);
+    Game.Quit();
+    Store.Set(SaveService::StampKey, "");
+    ASSERT_TRUE(Store.Flush());
+    Game.Restart(5);
+    EXPECT_NEAR(Grown(), 65, 1);
+}
+
+TEST_F(TimeAwayTest, IsGrantedOnAWallClockPastWhatLocalTicksCanHold) {
+    Game.Start({.UnixMilliseconds = 884'541'340'800'000}); // in the year 30,000
+    Sow("Bed4", "tomato_seed");
+    Game.Restart(30);
+    EXPECT_NEAR(Grown(), 30, 1);
+    Game.Background(20);
+    EXPECT_NEAR(Grown(), 50, 1);
+}
+
 TEST_F(TimeAwayTest, LeavesARipePlantAsItWas) {
     Sow("Bed4", "tomato_seed");
     Game.Restart(100000);
@@ -90,6 +139,7 @@ TEST_F(SlowTimeAwayTest, AnHourOfPlayIsNoTimeAwayButAnHourInTheBackgroundIs) {
     Game.Restart();
     EXPECT_LT(Grown(), 1);
     Game.Background(3600);
+    EXPECT_NEAR(Grown(), 3600, 1);
     Game.Restart();
     EXPECT_NEAR(Grown(), 3600, 1);
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Common/Ecs/EntityRecords.h"
+#include "Common/Maps/MapInfoProvider.h"
+#include "Common/Save/GameStateProvider.h"
 #include "Core/Harvests/Weeds/WeedsHolder.h"
 #include "Core/ObjectPlacements/Grids/Grid.h"
 #include "Core/ObjectPlacements/Grids/GridDirections.h"
@@ -148,6 +150,41 @@ TEST_F(FarmGridTest, ASaveThatNamesMissingObjectsAndCellsOffTheGridLoads) {
     while (WeedsOn("Bed4") > 0) Hit(EntityOf("Bed4").Get<WeedsHolder>().WeedEntities.back(), 1);
     Play("walk-to Bed4\ntap MoveObject\nlook-at 3 0 -1\ntap Confirm\nwait 0.1\nexpect-hidden Confirm");
     EXPECT_EQ(EntityOf("GardenGrid").Get<Grid>().State->ObjectIdToCellsMap.at(bed), (std::vector<Vec2Int>{{6, 3}}));
+}
+
+TEST_F(FarmGridTest, AnObjectLeftOutAtLoadFreesItsPlaceWithOneWarningAndIsNoLongerCountedAsBought) {
+    Game.Start({.Platform = {.Cheats = true}});
+    Play("tap Cheats\ntap Coins\ntap Close");
+    const auto bought = [&] {
+        return Resolve<GameStateProvider>()
+            .State()
+            .BuildingShopItemsState.States.GetOrCreateState("garden_bed")
+            .ObjectIds;
+    };
+    const std::function<void(EntityState&)> damages[] = {
+        // A later build's template, or a damaged one.
+        [](EntityState& record) { record.TryGetState<PrefabState>()->PrefabId = "bed_of_a_later_build"; },
+        [](EntityState& record) { record.TryRemoveState<SavePositionAndRotationState>(); },
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(&damage - damages);
+        // Each time on the place that the last one left.
+        Play("tap Build\ntap garden_bed/Buy\nwait 0.3\nwalk-to 5 -1\nlook-at 5 0 -5\ntap Confirm\nwait 0.2\n"
+             "tap Cancel\nwait 0.2\nexpect-hidden Confirm");
+        ASSERT_EQ(bought().size(), 1u);
+        const std::string guid = bought().front();
+        const std::vector<Vec2Int> cells = EntityOf("GardenGrid").Get<Grid>().State->ObjectIdToCellsMap.at(guid);
+
+        damage(*Resolve<MapInfoProvider>().MapState().EntityStates.TryGetState(guid));
+        Game.Restart();
+        EXPECT_THAT(std::exchange(Logged.Warnings, {}), testing::ElementsAre(testing::HasSubstr(guid)));
+        const GridState& grid = *EntityOf("GardenGrid").Get<Grid>().State;
+        EXPECT_FALSE(grid.ObjectIdToCellsMap.contains(guid));
+        for (const Vec2Int& cell : cells) EXPECT_FALSE(grid.CheckOccupied(cell));
+        EXPECT_THAT(bought(), testing::IsEmpty());
+        // The record itself stays, for a build that can make it.
+        EXPECT_NE(Resolve<MapInfoProvider>().MapState().EntityStates.TryGetState(guid), nullptr);
+    }
 }
 
 } // namespace

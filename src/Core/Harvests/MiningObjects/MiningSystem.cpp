@@ -9,6 +9,7 @@
 #include "Core/Harvests/Plants/Plant.h"
 #include "Core/Harvests/Plants/PlantConfig.h"
 #include "Core/Interactions/ResourceDummies.h"
+#include "Core/Inventories/GameInventory.h"
 #include "Core/Inventories/GameInventoryRequestsService.h"
 #include "Core/Inventories/Levels/ProxyLevelService.h"
 #include "Core/Loot/DropsFactory.h"
@@ -40,7 +41,7 @@ void MiningSystem::Run() {
             if (due.Count <= 0) continue;
             yielded = true;
             if (byPlayer) {
-                Drop(due, source, start);
+                Drop(due, source, start, damage.From);
             } else {
                 Send(due, source, start, damage.From);
             }
@@ -50,12 +51,16 @@ void MiningSystem::Run() {
     }
 }
 
-void MiningSystem::Drop(const ItemData& item, PackedEntity source, Vec3 start) {
+void MiningSystem::Drop(const ItemData& item, PackedEntity source, Vec3 start, PackedEntity collector) {
+    // Saved at once, as every grant is; the pieces raise the visible count as they arrive.
+    const bool credits = collector.Has<GameInventory>();
     for (const ItemData& piece : RewardUtils::SplitItems(item)) {
-        _drops.Create({.ItemData = piece,
-                       .StartPoint = start,
-                       .IgnoreCollidersEntity = source,
-                       .FromRotation = Math::FromEuler(item.Config->SpawnRotation())});
+        const bool dropped = _drops.Create({.ItemData = piece,
+                                            .StartPoint = start,
+                                            .IgnoreCollidersEntity = source,
+                                            .FromRotation = Math::FromEuler(item.Config->SpawnRotation()),
+                                            .CreditedTo = credits ? collector : PackedEntity()});
+        if (dropped && credits) _inventories.AddSaveInventoryRequest(collector, piece);
     }
 }
 

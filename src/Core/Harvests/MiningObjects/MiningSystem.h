@@ -22,7 +22,7 @@ public:
     void Run() override;
 
 private:
-    void Drop(const ItemData& item, PackedEntity source, Vec3 start);
+    void Drop(const ItemData& item, PackedEntity source, Vec3 start, PackedEntity collector);
     void Send(const ItemData& item, PackedEntity source, Vec3 start, PackedEntity receiver);
 
     Ecs::Filter<Inc<MiningObject, Health, WasDamage>> _hit;
