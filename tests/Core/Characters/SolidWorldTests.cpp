@@ -1,5 +1,8 @@
 #include "Engine/Navigation/Navigator.h"
 #include "Engine/Navigation/PathAgent.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/Screen.h"
 #include "Support/BuildingTest.h"
 
 namespace Furrow {
@@ -54,6 +57,25 @@ void ExpectKeptOut(Vec3 local, const Footprint& thing) {
     const bool isBeforeOrBehind = local.z < thing.Min.y - Radius || local.z > thing.Max.y + Radius;
     EXPECT_TRUE(isBeside || isBeforeOrBehind) << local.x << ", " << local.z;
     EXPECT_LT(local.y, 0.2f) << "on top of it";
+}
+
+TEST_F(SolidWorldTest, OnEveryScreenTheNearPlaneLiesWithinThePlayersBody) {
+    const auto& body = *Body().GetComponent<Physics::CapsuleCollider>();
+    const Render::Camera& camera = *Render::Camera::Main();
+    const Vec3 eye = camera.SceneNode().Position();
+    // The body's axis runs between the middles of its two round ends.
+    const float axisHalf = body.Height() / 2 - body.Radius();
+    const Vec3 middle = Body().TransformPoint(body.Center());
+    const float fromAxis = glm::length(glm::max(glm::abs(eye - middle) - Vec3(0, axisHalf, 0), Vec3(0)));
+    const float clearance = body.Radius() - fromAxis;
+    const Mat4 projection = camera.ProjectionMatrix();
+    const float near = -projection[3][2] / (projection[2][2] + 1);
+    for (const Vec2Int& size : {Vec2Int(844, 390), Vec2Int(667, 375), Vec2Int(390, 844), Vec2Int(1024, 768),
+                                Vec2Int(1280, 720), Vec2Int(2560, 1080)}) {
+        Screen::Current().Size = size;
+        const Vec3 corner = camera.ViewportToWorldPoint({1, 1, near});
+        EXPECT_LT(glm::distance(corner, eye), clearance) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(SolidWorldTest, NobodyWalksOrJumpsIntoAHutTheFarmhouseOrAStand) {
