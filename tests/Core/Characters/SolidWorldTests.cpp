@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         BuildingTest::SetUp();
         Give("coin", 100000);
+        Give("gem", 1000);
         // No lesson turns the view while the player walks.
         Saved().TutorialState = {true, true, true, true, true, {}};
         Game.Restart();
@@ -107,6 +108,23 @@ TEST_F(SolidWorldTest, TheBiggerStandsKeepThePlayerOutOfTheirFramesToo) {
         ASSERT_TRUE(Build(id, x, 11).IsValid());
         const Footprint footprint{{-halfWidth, -0.6f}, {halfWidth, 0.6f}};
         for (const Vec3& side : sides) ExpectKeptOut(PushInto(Find(id), footprint, side), footprint);
+    }
+}
+
+TEST_F(SolidWorldTest, NoArmBasketOrCrankOfWhatIsBuiltReachesIntoThePlayer) {
+    // The scarecrow's arms, the lamp's basket and the well's crank stand out from their posts at head height.
+    const std::tuple<const char*, float, Footprint> things[] = {
+        {"scarecrow", -5, {{-0.85f, -0.2f}, {0.85f, 0.2f}}},
+        {"lamp", -1, {{-0.18f, -0.18f}, {0.55f, 0.18f}}},
+        {"well", 4, {{-1.2f, -1}, {1.26f, 1}}},
+    };
+    for (const auto& [id, x, footprint] : things) {
+        SCOPED_TRACE(id);
+        Body().SetPosition({x, 0, -8});
+        ASSERT_TRUE(Build(id, x, -5).IsValid());
+        for (const Vec3& side : {Front, Left, Right, Back}) {
+            ExpectKeptOut(PushInto(Find(id), footprint, side), footprint);
+        }
     }
 }
 
