@@ -66,7 +66,7 @@ private:
     /// Of two that hold each other up, the one that came later backs away. Null when this one need not.
     const PathAgent* FindWhomToLetBy(const Navigator& navigator) const;
     /// Takes out of a step whatever would carry it into somebody. One who has waited too long squeezes past other
-    /// agents, but never into an obstacle that is no agent: that is the player, who would see the inside of its head.
+    /// agents, but never into an obstacle that is no agent, such as a player, whose view it would fill.
     Vec3 SlidePast(const Navigator& navigator, Vec3 step, bool squeezesPastAgents) const;
     void Move(WalkMap& map, Vec3 step);
 
