@@ -77,7 +77,7 @@ void PathAgent::Advance(Navigator& navigator, float seconds) {
     }
     _velocity = Math::MoveTowards(_velocity, wanted, _acceleration * seconds);
     const Vec3 from = Position();
-    Move(map, _impatience > LastPatience ? _velocity * seconds : SlidePast(navigator, _velocity * seconds));
+    Move(map, SlidePast(navigator, _velocity * seconds, _impatience > LastPatience));
     if (!passing && along != Vec3(0))
         NoteProgress(glm::dot(Position() - from, along) / (Math::SqrLength(along) * seconds), seconds);
 }
@@ -156,11 +156,12 @@ const PathAgent* PathAgent::FindWhomToLetBy(const Navigator& navigator) const {
     return nullptr;
 }
 
-Vec3 PathAgent::SlidePast(const Navigator& navigator, Vec3 step) const {
+Vec3 PathAgent::SlidePast(const Navigator& navigator, Vec3 step, bool squeezesPastAgents) const {
     for (const PathObstacle* other : navigator.Obstacles) {
+        if (other == this || (squeezesPastAgents && dynamic_cast<const PathAgent*>(other))) continue;
         const Vec3 offset = (other->Position() - Position()) * Vec3(1, 0, 1);
         const bool isAgainst = glm::length(offset) < 0.85f * (Radius() + other->Radius());
-        if (other != this && isAgainst && glm::dot(step, offset) > 0) step = Math::ProjectOnPlane(step, offset);
+        if (isAgainst && glm::dot(step, offset) > 0) step = Math::ProjectOnPlane(step, offset);
     }
     return step;
 }

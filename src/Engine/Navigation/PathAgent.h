@@ -41,6 +41,7 @@ public:
     void ClearPath();
 
     Vec3 Velocity() const { return _velocity; }
+    float Height() const { return _height; }
     /// In degrees a second.
     float RotationSpeed() const { return _rotationSpeed; }
     /// Whether it turns its node the way it walks.
@@ -64,8 +65,9 @@ private:
     Vec3 Sidestep(const Navigator& navigator, WalkMap& map, Vec3 wanted) const;
     /// Of two that hold each other up, the one that came later backs away. Null when this one need not.
     const PathAgent* FindWhomToLetBy(const Navigator& navigator) const;
-    /// Takes out of a step whatever would carry it into somebody.
-    Vec3 SlidePast(const Navigator& navigator, Vec3 step) const;
+    /// Takes out of a step whatever would carry it into somebody. One who has waited too long squeezes past other
+    /// agents, but never into an obstacle that is no agent, such as a player, whose view it would fill.
+    Vec3 SlidePast(const Navigator& navigator, Vec3 step, bool squeezesPastAgents) const;
     void Move(WalkMap& map, Vec3 step);
 
     float _speed = 1.5f;

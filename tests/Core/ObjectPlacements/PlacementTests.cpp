@@ -189,6 +189,30 @@ TEST_F(PlacementTest, ConfirmAndCancelInOneFrameBuildOneCopyAndStop) {
     EXPECT_TRUE(IsPlacing());
 }
 
+TEST_F(PlacementTest, TheNextCopyStartsOnAFreePlaceBesideTheOneJustTakenUntilTheAimMovesOn) {
+    Give("coin", 1000);
+    for (const char* id : {"fence", "path"}) {
+        SCOPED_TRACE(id);
+        Buy(id);
+        AimAt(3.3f, -5.2f);
+        const Vec3 taken = Mode().SnappedObjectPosition;
+        Confirm();
+        ASSERT_TRUE(IsPlacing());
+        EXPECT_TRUE(Mode().CanPlace);
+        EXPECT_NEAR(glm::distance(Mode().SnappedObjectPosition, taken), 2, 0.01) << "one cell over";
+        Game.Wait(1);
+        EXPECT_TRUE(Mode().CanPlace) << "it stays there while the aim rests";
+
+        AimAt(3.3f, -7.2f);
+        EXPECT_NEAR(Mode().SnappedObjectPosition.x, taken.x, 0.01) << "it follows the aim again";
+        EXPECT_NEAR(Mode().SnappedObjectPosition.z, taken.z - 2, 0.01);
+        AimAt(3.3f, -5.2f);
+        EXPECT_EQ(Mode().SnappedObjectPosition, taken);
+        EXPECT_FALSE(Mode().CanPlace);
+        Cancel();
+    }
+}
+
 TEST_F(PlacementTest, AMovedBedTakesItsPlantAlongAndFreesItsCell) {
     Move("Bed1");
     AimAt(-3, -5);

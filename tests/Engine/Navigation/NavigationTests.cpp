@@ -76,6 +76,19 @@ TEST_F(NavigationTest, AnAgentGoesRoundAWallThatIsBuiltAcrossItsWay) {
     EXPECT_EQ(agent.Position(), stop);
 }
 
+TEST_F(NavigationTest, AnAgentThatHasWaitedLongSqueezesPastNoObstacleThatIsNoAgent) {
+    // The one gap in a long wall, where somebody who is not an agent stands.
+    AddBox({-50.9f, 1, 5}, {100, 2, 0.6f});
+    AddBox({50.9f, 1, 5}, {100, 2, 0.6f});
+    Node& somebody = Node::Create("Somebody");
+    somebody.SetPosition({0, 0, 5});
+    const PathObstacle& standing = somebody.AddComponent<PathObstacle>();
+    PathAgent& agent = AddWalker({0, 0, 0}, {0, 0, 10});
+    const float least = Watch(20, [&] { return glm::distance(agent.Position(), standing.Position()); });
+    // An agent that squeezed past would walk right through its middle.
+    EXPECT_GT(least, 0.75f * (agent.Radius() + standing.Radius()));
+}
+
 TEST_F(NavigationTest, AgentsThatMeetHeadOnPassEachOther) {
     PathAgent& first = AddWalker({0, 0, 0}, {0, 0, 10});
     PathAgent& second = AddWalker({0, 0, 10}, {0, 0, 0});

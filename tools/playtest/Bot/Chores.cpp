@@ -7,6 +7,7 @@
 #include "Core/Harvests/ProductStands/ProductConfig.h"
 #include "Core/Harvests/ProductStands/ProductStand.h"
 #include "Core/Harvests/SeedShops/SeedShopItemCell.h"
+#include "Core/Harvests/Weeds/WeedsHolder.h"
 #include "playtest/Reach.h"
 
 namespace Furrow::Playtest {
@@ -69,6 +70,11 @@ void Chores::Uproot(PackedEntity thing) {
 
 void Chores::Sow(PackedEntity bed, const PlantConfig& seed) {
     Approach(bed);
+    // A weed that came up on the way is what the crosshair finds, and it shuts the bag out.
+    if (!bed.Get<WeedsHolder>().WeedEntities.empty()) {
+        while (!bed.Get<WeedsHolder>().WeedEntities.empty()) Uproot(bed.Get<WeedsHolder>().WeedEntities.front());
+        Approach(bed);
+    }
     Choose(seed.Id(), "Plant " + seed.Title());
     WorkUntil([&] { return Survey::PlantOn(bed).IsValid(); }, "sow " + seed.Id());
 }

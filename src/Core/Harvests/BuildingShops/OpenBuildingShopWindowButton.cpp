@@ -3,6 +3,7 @@
 #include "Common/UI/UIMainService.h"
 #include "Core/Harvests/BuildingShops/BuildingShopWindowService.h"
 #include "Core/Inventories/Bag/InventoryBagWindow.h"
+#include "Core/ObjectPlacements/ObjectPlacementModeService.h"
 
 namespace Furrow {
 
@@ -11,7 +12,7 @@ void OpenBuildingShopWindowButtonService::Tick() {
     OpenBuildingShopWindowButton* button = holder ? holder->OpenBuildingShopWindowButton() : nullptr;
     if (!button) return;
     if (!button->WasInit()) button->Init([this] { _shop.ShowWindow(); });
-    button->UpdateView(!_windows.IsAnyPopups() && !_windows.IsOpen<InventoryBagWindow>());
+    button->UpdateView(!_windows.IsAnyPopups() && !_windows.IsOpen<InventoryBagWindow>() && !_placement.HasMode());
 }
 
 } // namespace Furrow
