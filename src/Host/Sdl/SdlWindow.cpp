@@ -96,5 +96,8 @@ void SdlWindow::KeepScreenAwake(bool awake) {
 /// Mesa and D-Bus keep some memory for good, and are unloaded before a leak report could name them. They take it in
 /// these ways, which the game's own code does not use.
 extern "C" const char* __lsan_default_suppressions() { return "leak:^calloc$\nleak:^realloc$\nleak:^strdup$\n"; }
+/// The sanitizer's record of a thread's dynamic thread-local blocks goes stale when Mesa's driver, which has some, is
+/// unloaded; the leak check at exit would then read through it and crash, in some layouts of the program.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 #endif
