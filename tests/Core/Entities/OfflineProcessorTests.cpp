@@ -131,6 +131,17 @@ TEST_F(TimeAwayTest, SellsWholeUnitsOnly) {
     EXPECT_EQ(Stand().SelectProduct, nullptr);
 }
 
+TEST_F(TimeAwayTest, InTheBackgroundSellsOnlyWhatHasLandedOnTheStand) {
+    // Three carrots are put on the stand, and two have landed when the app goes to the background.
+    StockCarrots(3);
+    const auto* carrot = Resolve<AssetProvider>().ItemConfigs().at("carrot");
+    Stand().InputEntity.Get<GameInventory>().AddToTemporary({carrot, 2});
+    Game.Background(3600);
+    EXPECT_EQ(Carrots(), 1);
+    EXPECT_EQ(Stand().InputEntity.Get<GameInventory>().GetMaxItemsCount("carrot"), 0);
+    EXPECT_EQ(Coins(), 6);
+}
+
 using SlowTimeAwayTest = TimeAwayTest;
 
 TEST_F(SlowTimeAwayTest, AnHourOfPlayIsNoTimeAwayButAnHourInTheBackgroundIs) {
