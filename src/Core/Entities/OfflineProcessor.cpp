@@ -18,11 +18,12 @@ namespace Furrow {
 
 namespace {
 
-/// Whole units only, as in play: a part of one would lie on the stand for ever.
+/// Whole units only, as in play: a part of one would lie on the stand for ever. And only what lies on the stand, as
+/// in play: after a pause some may still be flying onto it, and they are sold once they have landed.
 void SellWhileAway(ProductStand& stand, float seconds) {
     const ProductConfig& product = *stand.SelectProduct;
     auto& goods = stand.InputEntity.Get<GameInventory>();
-    const double stock = goods.GetSaveItemsCount(product.Id());
+    const double stock = std::min(goods.GetSaveItemsCount(product.Id()), goods.GetMaxItemsCount(product.Id()));
     const ItemData sold{&product, std::trunc(std::min<double>(stock, seconds / stand.SellProductTime))};
     if (!(sold.Count > 0)) return;
     goods.WithdrawFromSave(sold);
