@@ -240,7 +240,8 @@ bool ObjectPlacementModeService::TryRestart(ObjectPlacementMode& mode) const {
     const Grid* grid = mode.GridEntity.Find<Grid>();
     const auto free = grid && mode.ObjectOnGrid ? FindFreeNeighbour(mode, *grid) : std::nullopt;
     const Vec3 aim = mode.HitPoint - mode.AimNudge;
-    mode.AimNudge = free ? (*free - mode.SnappedObjectPosition) * Vec3(1, 0, 1) : Vec3(0);
+    // The piece just bought may itself stand where an earlier nudge put it, away from the aim.
+    mode.AimNudge = free ? mode.AimNudge + (*free - mode.SnappedObjectPosition) * Vec3(1, 0, 1) : Vec3(0);
     mode.NudgedAim = aim;
     return true;
 }

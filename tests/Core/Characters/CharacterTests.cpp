@@ -69,7 +69,11 @@ TEST_F(CharacterTest, ASavedPositionOrRotationThatCannotBeRightGivesTheSpawnPoin
                  {Vec3(5, -3, -6), turned, spawn, turned},
                  {Vec3(5, 0, -6), Math::AngleAxis(90, Axis::Right), {5, 0, -6}, Quat()},
                  {Vec3(5, 0, -6), Quat(nan, 0, 0, 1), {5, 0, -6}, Quat()},
-                 {Vec3(nan, 0, 0), Math::AngleAxis(90, Axis::Right), spawn, Quat()}};
+                 {Vec3(nan, 0, 0), Math::AngleAxis(90, Axis::Right), spawn, Quat()},
+                 // Where an older build let the player stand, and something solid stands now.
+                 {Find("Farmhouse").Position(), turned, spawn, turned},
+                 {Find("SeedHut").Position(), turned, spawn, turned},
+                 {Find("Stand1").Position(), turned, spawn, turned}};
     for (const auto& saved : cases) {
         SCOPED_TRACE(&saved - cases);
         Resolve<MapInfoProvider>().MapState().CharacterSpawnPosition = saved.Position;

@@ -98,6 +98,21 @@ TEST_F(SolidWorldTest, NobodyWalksOrJumpsIntoAHutTheFarmhouseOrAStand) {
     }
 }
 
+TEST_F(SolidWorldTest, APlayerPressedAgainstAWallComesBackThereAfterARestart) {
+    const Footprint hut{{-1.6f, -1.85f}, {1.6f, 1.3f}}, stand{{-0.93f, -0.6f}, {0.93f, 0.6f}};
+    const std::tuple<const char*, Footprint, Vec3> walls[] = {{"Farmhouse", {{-3.6f, -2.3f}, {3.6f, 2.3f}}, Front},
+                                                              {"Stand1", stand, Front},
+                                                              {"Stand1", stand, Back},
+                                                              {"SeedHut", hut, Left}};
+    for (const auto& [name, footprint, side] : walls) {
+        SCOPED_TRACE(fmt::format("{} from {}, {}", name, side.x, side.z));
+        PushInto(Find(name), footprint, side);
+        const Vec3 pressed = Body().Position();
+        Game.Restart();
+        EXPECT_LT(glm::distance(Body().Position(), pressed), 0.01);
+    }
+}
+
 TEST_F(SolidWorldTest, TheBiggerStandsKeepThePlayerOutOfTheirFramesToo) {
     // By half the awning's width; the small stand stands to the left of the large one.
     const std::tuple<const char*, float, float, std::vector<Vec3>> stands[] = {

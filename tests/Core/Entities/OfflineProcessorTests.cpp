@@ -142,6 +142,21 @@ TEST_F(TimeAwayTest, InTheBackgroundSellsOnlyWhatHasLandedOnTheStand) {
     EXPECT_EQ(Coins(), 6);
 }
 
+TEST_F(TimeAwayTest, InTheBackgroundSellsOnlyWhatHasReachedTheStand) {
+    Play("walk-to Bed1\nwithin 2 expect-text \"Harvest Carrot\"\nhold Interact 0.3\nwithin 5 expect-item carrot = 3\n"
+         "wait 1\nwalk-to Stand1\nwithin 2 expect-text \"Sell Carrot\"");
+    const auto& goods = Stand().InputEntity.Get<GameInventory>();
+    const auto onTheStand = [&] { return goods.GetMaxItemsCount("carrot"); };
+    // The app goes to the background while the carrots fly onto the stand.
+    for (int frame = 0; frame < 60 && !(onTheStand() < Carrots()); ++frame) Play("hold Interact 0.02");
+    ASSERT_LT(onTheStand(), Carrots());
+    Game.Background(3600);
+    EXPECT_GE(onTheStand(), 0);
+    Game.Wait(3);
+    EXPECT_EQ(onTheStand(), Carrots());
+    EXPECT_EQ(Coins() + 3 * Carrots(), 9) << "each is sold once";
+}
+
 using SlowTimeAwayTest = TimeAwayTest;
 
 TEST_F(SlowTimeAwayTest, AnHourOfPlayIsNoTimeAwayButAnHourInTheBackgroundIs) {

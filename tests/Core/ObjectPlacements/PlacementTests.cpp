@@ -213,6 +213,25 @@ TEST_F(PlacementTest, TheNextCopyStartsOnAFreePlaceBesideTheOneJustTakenUntilThe
     }
 }
 
+TEST_F(PlacementTest, InARunOfCopiesEachStartsOnAFreePlaceWhileTheAimRestsOnTheFirst) {
+    Give("coin", 1000);
+    for (const char* id : {"fence", "path"}) {
+        SCOPED_TRACE(id);
+        Buy(id);
+        AimAt(3.3f, -5.2f);
+        std::vector<Vec3> taken;
+        for (int copy = 1; copy <= 4; ++copy) {
+            SCOPED_TRACE(copy);
+            ASSERT_TRUE(Mode().CanPlace);
+            EXPECT_THAT(taken, testing::Not(testing::Contains(Mode().SnappedObjectPosition)));
+            taken.push_back(Mode().SnappedObjectPosition);
+            Confirm();
+            ASSERT_TRUE(IsPlacing());
+        }
+        Cancel();
+    }
+}
+
 TEST_F(PlacementTest, AMovedBedTakesItsPlantAlongAndFreesItsCell) {
     Move("Bed1");
     AimAt(-3, -5);
