@@ -41,6 +41,10 @@ int PlayInWindow(LaunchOptions options, Host::WindowMode mode) {
 
     GameRun run(*content, store, options.Platform);
     Runtime& runtime = run.Runtime();
+    // Heard before the save that quitting makes, which no later flush can try again: it waits for a program that
+    // holds the store as long as start-up does.
+    const Subscription lastSave =
+        runtime.OnQuit.Connect([&store] { store.SetWriteWait(Host::SqliteStore::StartUpWait); });
     Host::DescribeScreen(window, runtime.Screen);
     run.Start();
     Host::SoundOutput sound;

@@ -1,9 +1,13 @@
 #include "Host/Sqlite/SqliteStore.h"
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sqlite3.h>
 
@@ -12,6 +16,7 @@
 #include "Engine/Base/Log.h"
 #include "Host/HostError.h"
 #include "Support/FileSizeLimit.h"
+#include "Support/Mishaps.h"
 #include "playtest/TemporaryFolder.h"
 
 namespace Furrow::Host {
@@ -111,14 +116,17 @@ const Damage Damages[] = {
     {"AllOfIt", [](const std::filesystem::path& file) { Overwrite(file, 0, std::string(4096, '\x5a')); }},
 };
 
+/// Writes the rows in a store of their own.
+SqliteStore::Entries StoreRows(const std::filesystem::path& folder, const SqliteStore::Entries& rows) {
+    SqliteStore store(folder);
+    for (const auto& [key, value] : rows) store.Set(key, value);
+    EXPECT_TRUE(store.Flush());
+    return rows;
+}
+
 class DamagedStore : public SqliteStoreTest, public testing::WithParamInterface<Damage> {
 protected:
-    SqliteStore::Entries StoreManyRows() {
-        SqliteStore store(Folder.Path());
-        for (const auto& [key, value] : ManyRows()) store.Set(key, value);
-        EXPECT_TRUE(store.Flush());
-        return ManyRows();
-    }
+    SqliteStore::Entries StoreManyRows() { return StoreRows(Folder.Path(), ManyRows()); }
 
     /// The new file is sound, and kept with all that was written.
     void ExpectMended(const SqliteStore::Entries& rows) {
@@ -160,6 +168,234 @@ TEST_P(DamagedStore, IsMendedByAWriteWithAllThatTheGameHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Of, DamagedStore, testing::ValuesIn(Damages),
                          [](const auto& damage) { return std::string(damage.param.Name); });
+
+std::uint32_t PageCount(const std::filesystem::path& file) {
+    unsigned char bytes[4] = {};
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(28);
+    in.read(reinterpret_cast<char*>(bytes), 4);
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+void SetPageCount(const std::filesystem::path& file, std::uint32_t count) {
+    const char bytes[] = {static_cast<char>(count >> 24), static_cast<char>(count >> 16), static_cast<char>(count >> 8),
+                          static_cast<char>(count)};
+    Overwrite(file, 28, std::string(bytes, 4));
+}
+
+/// Damage after which a scan of the table stops part of the way, but single rows can still be read.
+const Damage RowDamages[] = {
+    {"ABrokenChainOfPages", [](const std::filesystem::path& file) { BreakRow(file, "a long row"); }},
+    {"TooLargeAPageCount", [](const std::filesystem::path& file) { SetPageCount(file, PageCount(file) + 40); }},
+    {"TooSmallAPageCount", [](const std::filesystem::path& file) { SetPageCount(file, PageCount(file) / 2); }},
+};
+
+class DamagedRows : public DamagedStore {};
+
+TEST_P(DamagedRows, AreReadOneByOneAndTheStoreIsMendedWithAllThatCouldBeRead) {
+    SqliteStore::Entries rows = ManyRows();
+    // Before the others in the file, as the row first written is.
+    rows["a long row"] = std::string(30'000, 'L');
+    StoreRows(Folder.Path(), rows);
+    GetParam().Apply(File());
+    if (std::string_view(GetParam().Name) == "ABrokenChainOfPages") rows.erase("a long row");
+    EXPECT_EQ(SqliteStore(Folder.Path()).Stored(), rows);
+    ExpectMended(rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, DamagedRows, testing::ValuesIn(RowDamages),
+                         [](const auto& damage) { return std::string(damage.param.Name); });
+
+/// Runs a start-up in a process of its own, which a crash may end; gives its exit status, or 128 and the signal.
+int StartInAChild(const std::filesystem::path& folder, const std::function<void()>& arm) {
+    const pid_t child = fork();
+    if (child == 0) {
+        arm();
+        try {
+            const SqliteStore store(folder);
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(DamagedStore, AMendCutShortAtAnyStepLeavesAStoreThatBringsTheFarmBack) {
+    using Step = SqliteStore::MendStep;
+    static Step fatalStep;
+    std::vector<std::pair<std::string, std::function<void()>>> cuts;
+    for (const Step step : {Step::WriteNewFile, Step::MakeItDurable, Step::KeepDamagedFile, Step::PutNewFileInPlace,
+                            Step::MakePlaceDurable}) {
+        cuts.emplace_back(fmt::format("before step {}", static_cast<int>(step)), [step] {
+            fatalStep = step;
+            SqliteStore::BeforeMendStep = [](Step now) {
+                if (now == fatalStep) raise(SIGKILL);
+            };
+        });
+    }
+    for (const int write : {1, 2, 8, 30}) {
+        cuts.emplace_back(fmt::format("at write {} to the new file", write), [write] { DieAtWrite(write); });
+    }
+    for (const auto& [name, arm] : cuts) {
+        const std::filesystem::path folder = Folder.Path() / name;
+        const SqliteStore::Entries rows = StoreRows(folder, ManyRows());
+        Damages[0].Apply(folder / SqliteStore::FileName);
+        EXPECT_EQ(StartInAChild(folder, arm), 128 + SIGKILL) << name;
+        EXPECT_EQ(SqliteStore(folder).Stored(), rows) << name;
+        EXPECT_EQ(RawDatabase(folder / SqliteStore::FileName).Run("PRAGMA integrity_check"), "ok") << name;
+        EXPECT_FALSE(std::filesystem::exists(folder / "store.db.new")) << name;
+    }
+}
+
+TEST_F(DamagedStore, WithNoRoomForItsMendStaysAsItIsUntilThereIs) {
+    SqliteStore::Entries rows = StoreManyRows();
+    Damages[0].Apply(File());
+    const auto bytes = [&] { return std::filesystem::file_size(File()); };
+    const auto damagedSize = bytes();
+    std::optional<SqliteStore> store;
+    {
+        const FileSizeLimit full(64'000);
+        store.emplace(Folder.Path());
+    }
+    EXPECT_EQ(store->Stored(), rows);
+    EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre(HasSubstr("stays as it is")));
+    EXPECT_EQ(bytes(), damagedSize);
+    EXPECT_FALSE(std::filesystem::exists(File(".new")));
+    EXPECT_FALSE(std::filesystem::exists(File(".unreadable")));
+
+    store->Set("later", "kept");
+    rows["later"] = "kept";
+    EXPECT_TRUE(store->Flush());
+    store.reset();
+    ExpectMended(rows);
+}
+
+/// What keeps a store file from being opened, but damage or another program. Undone when the guard goes.
+struct Obstacle {
+    const char* Name;
+    const char* Reason;
+    std::function<std::shared_ptr<void>(const std::filesystem::path& file)> Place;
+
+    friend void PrintTo(const Obstacle& obstacle, std::ostream* out) { *out << obstacle.Name; }
+};
+
+const Obstacle Obstacles[] = {
+    {"AFileThisUserMayNotRead", "store.db cannot be opened: this user may not read it",
+     [](const std::filesystem::path& file) {
+         std::filesystem::permissions(file, std::filesystem::perms::none);
+         return std::shared_ptr<void>(new FileRightsHold, [file](void* rights) {
+             delete static_cast<FileRightsHold*>(rights);
+             std::filesystem::permissions(file,
+                                          std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+         });
+     }},
+    {"AFolderInPlaceOfTheFile", "store.db cannot be opened: it is a folder",
+     [](const std::filesystem::path& file) {
+         const std::filesystem::path away = file.string() + ".away";
+         std::filesystem::rename(file, away);
+         std::filesystem::create_directory(file);
+         return std::shared_ptr<void>(nullptr, [file, away](void*) {
+             std::filesystem::remove(file);
+             std::filesystem::rename(away, file);
+         });
+     }},
+    {"ACrashJournalOnAReadOnlyDisk", "store.db cannot be opened: a crash left changes in it to be rolled back",
+     [](const std::filesystem::path& file) {
+         // A copy of the file and its journal in the middle of a write is what a crash leaves.
+         const std::filesystem::path copy = file.parent_path() / "crashed";
+         {
+             RawDatabase writer(file);
+             writer.Run("PRAGMA cache_size = 1; BEGIN; UPDATE kv SET value = upper(value)");
+             std::filesystem::create_directory(copy);
+             for (const char* ending : {"", "-journal"}) {
+                 std::filesystem::copy_file(file.string() + ending,
+                                            copy / (SqliteStore::FileName + std::string(ending)));
+             }
+         }
+         for (const char* ending : {"", "-journal"}) {
+             std::filesystem::rename(copy / (SqliteStore::FileName + std::string(ending)), file.string() + ending);
+         }
+         std::filesystem::remove(copy);
+         return std::make_shared<ReadOnlyFolder>(file.parent_path());
+     }},
+    {"AFolderThisUserMayNotOpen", " cannot be opened: cannot open the folder",
+     [](const std::filesystem::path& file) {
+         const std::filesystem::path folder = file.parent_path();
+         std::filesystem::permissions(folder, std::filesystem::perms::none);
+         return std::shared_ptr<void>(new FileRightsHold, [folder](void* rights) {
+             delete static_cast<FileRightsHold*>(rights);
+             std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+         });
+     }},
+};
+
+class UnopenableStore : public SqliteStoreTest, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(UnopenableStore, StopsTheGameWithTheFileAndTheReasonAndKeepsTheFarm) {
+    const SqliteStore::Entries rows = StoreRows(Folder.Path(), ManyRows());
+    {
+        const auto obstacle = GetParam().Place(File());
+        EXPECT_THAT([&] { SqliteStore{Folder.Path()}; },
+                    testing::ThrowsMessage<HostError>(
+                        testing::AllOf(HasSubstr(Folder.Path().string()), HasSubstr(GetParam().Reason),
+                                       HasSubstr("Furrow stops rather than play a new farm over the one in it"))));
+    }
+    EXPECT_EQ(SqliteStore(Folder.Path()).Stored(), rows);
+    EXPECT_THAT(Logged.Errors, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, UnopenableStore, testing::ValuesIn(Obstacles),
+                         [](const auto& obstacle) { return std::string(obstacle.param.Name); });
+
+/// As an editor or a program that keeps copies saves a file: a new one is renamed over the old.
+void ReplaceByRename(const std::filesystem::path& file) {
+    const std::filesystem::path saving = file.string() + ".saving";
+    std::filesystem::copy_file(file, saving);
+    std::filesystem::rename(saving, file);
+}
+
+class SwappedStore : public SqliteStoreTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directory(Other);
+        std::filesystem::create_symlink(File(), Other / SqliteStore::FileName);
+        First.Set("farm", "first");
+        ASSERT_TRUE(First.Flush());
+        ReplaceByRename(File());
+    }
+
+    std::string Farm() const { return RawDatabase(File()).Run("SELECT value FROM kv WHERE key = 'farm'"); }
+
+    /// A folder with a link to the store, from which a second copy may reach it.
+    const std::filesystem::path Other = Folder.Path() / "other";
+    SqliteStore First{Folder.Path()};
+};
+
+TEST_F(SwappedStore, IsClaimedWhereThePathNowLeads) {
+    First.Set("farm", "first again");
+    EXPECT_TRUE(First.Flush());
+    EXPECT_THROW(SqliteStore{Other}, HostError);
+    EXPECT_EQ(Farm(), "first again");
+    EXPECT_THAT(Logged.Warnings, ElementsAre(HasSubstr("put in place")));
+}
+
+TEST_F(SwappedStore, IsNeverWrittenByTwoCopies) {
+    SqliteStore second(Other);
+    second.Set("farm", "second");
+    ASSERT_TRUE(second.Flush());
+    for (const char* value : {"first again", "and again"}) {
+        First.Set("farm", value);
+        EXPECT_FALSE(First.Flush());
+    }
+    EXPECT_EQ(Farm(), "second");
+    EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("Another copy of Furrow is using " + File().string())));
+    second.Set("farm", "second again");
+    EXPECT_TRUE(second.Flush());
+    EXPECT_EQ(Farm(), "second again");
+}
 
 TEST_F(SqliteStoreTest, AStoreHeldByAnotherProgramIsWaitedForAndNeverPlayedOver) {
     Store("farm", "old");
@@ -262,21 +498,6 @@ TEST_F(SqliteStoreTest, FilesThatAreNoDatabaseAreKeptAside) {
         EXPECT_EQ(SqliteStore(Folder.Path()).Get("farm"), ending);
     }
     EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("store.db.unreadable"), HasSubstr("store.db.unreadable2")));
-}
-
-TEST_F(SqliteStoreTest, AFarmThatWasOutOfReachAtStartUpIsNotOverwritten) {
-    Store("farm", "old");
-    std::filesystem::rename(File(), File(".away"));
-    std::filesystem::create_directory(File());
-    {
-        SqliteStore store(Folder.Path());
-        std::filesystem::remove(File());
-        std::filesystem::rename(File(".away"), File());
-        store.Set("farm", "new");
-        EXPECT_FALSE(store.Flush());
-    }
-    EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("cannot be saved")));
-    EXPECT_EQ(SqliteStore(Folder.Path()).Get("farm"), "old");
 }
 
 TEST_F(SqliteStoreTest, AFolderThatCannotBeMadeGivesErrorsAndAWorkingMemory) {

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RectTransform.h"
@@ -160,6 +161,33 @@ TEST_F(SlowWindowTest, TheGameSavesWhenItsDisplayGoesAway) {
     EXPECT_EQ(game.Wait(), 1) << game.Output();
     EXPECT_THAT(game.Output(), HasSubstr("The display has gone"));
     EXPECT_TRUE(SqliteStore(data.Path()).Has("game_state_save")) << game.Output();
+}
+
+TEST_F(SlowWindowTest, TheLastSaveWaitsForAProgramThatHoldsTheStoreAndSaysWhenInVain) {
+    // How long another program holds the store after the game is told to end: it lets go in time, or never.
+    for (const int seconds : {3, 15}) {
+        const Playtest::TemporaryFolder data;
+        Process game("furrow --size 320x200 --data-dir " + data.Path().string());
+        ASSERT_EQ(Process("timeout 90 " + OnWindow("")).Wait(), 0) << game.Output();
+
+        sqlite3* other = nullptr;
+        sqlite3_open((data.Path() / SqliteStore::FileName).c_str(), &other);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(seconds));
+            sqlite3_close(other);
+        });
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(), 0) << game.Output();
+        letGo.join();
+        const bool isSaved = SqliteStore(data.Path()).Has("game_state_save");
+        if (seconds < 10) {
+            EXPECT_TRUE(isSaved) << game.Output();
+        } else {
+            EXPECT_FALSE(isSaved);
+            EXPECT_THAT(game.Output(), HasSubstr("has been held by another program for 10 s")) << game.Output();
+        }
+    }
 }
 
 } // namespace

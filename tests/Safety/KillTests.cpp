@@ -1,11 +1,8 @@
 #include <atomic>
 #include <thread>
 
-#include <linux/capability.h>
-#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,12 +10,14 @@
 #include "Host/Sqlite/SqliteStore.h"
 #include "Safety/SafetyTest.h"
 #include "Support/FileSizeLimit.h"
+#include "Support/Mishaps.h"
 #include "playtest/TemporaryFolder.h"
 
 namespace Furrow::Safety {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -60,32 +59,28 @@ protected:
     Log::Capture Logged;
 };
 
-/// Takes the right to write from a folder and its files, also for root, who gives up overriding that meanwhile.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
-        Permit(std::filesystem::perm_options::remove);
-        syscall(SYS_capget, &_header, _before.data());
-        auto lesser = _before;
-        lesser[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &_header, lesser.data());
+TEST_F(DiskTest, ALastSaveWithABadPageGivesTheOneBeforeAndTheFileIsMended) {
+    // What a crash after two saves leaves, on a disk that then loses a page of the last one.
+    const Playtest::TemporaryFolder crashed;
+    int before = 0;
+    {
+        GameOnDisk run(Folder.Path());
+        ASSERT_TRUE(run.SaveNext());
+        before = run.SaveNumber();
+        ASSERT_TRUE(run.SaveNext());
+        std::filesystem::copy(Folder.Path(), crashed.Path());
     }
-    ~ReadOnlyFolder() {
-        syscall(SYS_capset, &_header, _before.data());
-        Permit(std::filesystem::perm_options::add);
+    BreakRow(crashed.Path() / Host::SqliteStore::FileName, "game_state_save");
+    {
+        GameOnDisk run(crashed.Path());
+        EXPECT_EQ(run.SaveNumber(), before);
+        EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre(HasSubstr("is damaged")));
+        EXPECT_TRUE(run.SaveNext());
     }
-
-private:
-    void Permit(std::filesystem::perm_options change) const {
-        constexpr auto Write = std::filesystem::perms::owner_write;
-        for (const auto& file : std::filesystem::directory_iterator(_folder)) permissions(file, Write, change);
-        permissions(_folder, Write, change);
-    }
-
-    std::filesystem::path _folder;
-    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _before{};
-};
+    EXPECT_EQ(GameOnDisk(crashed.Path()).SaveNumber(), before + 1);
+    EXPECT_TRUE(exists(crashed.Path() / "store.db.unreadable"));
+    EXPECT_THAT(Logged.Errors, IsEmpty());
+}
 
 TEST_F(DiskTest, InAReadOnlyFolderTheFarmLoadsAndPlaysAndStaysWhole) {
     {
@@ -116,20 +111,6 @@ TEST_F(DiskTest, ADiskThatFillsAtAnyPointOfASaveKeepsTheOneBefore) {
         ASSERT_LT(room, 1'000'000u) << "saving never recovered";
     }
     EXPECT_GT(failures, 10);
-}
-
-/// Has this process killed as SQLite is about to make its n-th write to a file.
-void DieAtWrite(int number) {
-    static int writesLeft;
-    writesLeft = number;
-    const auto write = +[](int file, const void* bytes, std::size_t size, off_t offset) {
-        if (--writesLeft == 0) raise(SIGKILL);
-        return pwrite(file, bytes, size, offset);
-    };
-    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
-    for (const char* call : {"pwrite", "pwrite64"}) {
-        files->xSetSystemCall(files, call, reinterpret_cast<sqlite3_syscall_ptr>(write));
-    }
 }
 
 class LongKill : public DiskTest {

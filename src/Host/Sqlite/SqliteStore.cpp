@@ -1,13 +1,19 @@
 #include "Host/Sqlite/SqliteStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Engine/Base/Log.h"
@@ -17,14 +23,27 @@ namespace Furrow::Host {
 namespace {
 
 struct SqliteError : std::runtime_error {
-    SqliteError(int code, const char* text) : std::runtime_error(text), Code(code) {}
+    SqliteError(int code, int extendedCode, int systemError, const char* text)
+        : std::runtime_error(text), Code(code), ExtendedCode(extendedCode), SystemError(systemError) {}
 
     /// As against a file that may be sound and is only out of reach. A plain error is a table of another shape.
     bool MeansForeignFile() const { return Code == SQLITE_ERROR || MeansDamage(); }
     bool MeansDamage() const { return Code == SQLITE_NOTADB || Code == SQLITE_CORRUPT; }
     bool MeansBusy() const { return Code == SQLITE_BUSY || Code == SQLITE_LOCKED; }
 
+    /// What a player can do something about.
+    std::string Reason() const {
+        if (ExtendedCode == SQLITE_READONLY_ROLLBACK) {
+            return "a crash left changes in it to be rolled back, and the disk may not be written";
+        }
+        if (SystemError == EACCES || SystemError == EPERM) return "this user may not read it";
+        if (SystemError == EISDIR) return "it is a folder";
+        return SystemError != 0 ? fmt::format("{}: {}", what(), std::strerror(SystemError)) : what();
+    }
+
     int Code;
+    int ExtendedCode;
+    int SystemError;
 };
 
 /// Closing it rolls back a transaction that was not committed.
@@ -33,11 +52,19 @@ public:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     SqliteConnection(const std::filesystem::path& file, std::chrono::milliseconds wait) {
-        sqlite3* opened = nullptr;
-        const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        _database.reset(opened);
-        Check(code);
-        sqlite3_busy_timeout(opened, static_cast<int>(wait.count()));
+        Open(file.c_str());
+        sqlite3_busy_timeout(_database.get(), static_cast<int>(wait.count()));
+    }
+
+    /// A store in memory, read from the bytes of a file.
+    explicit SqliteConnection(std::string_view bytes) {
+        Open(":memory:");
+        auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+        if (copy == nullptr) Check(SQLITE_NOMEM);
+        std::copy(bytes.begin(), bytes.end(), copy);
+        const auto size = static_cast<sqlite3_int64>(bytes.size());
+        Check(sqlite3_deserialize(_database.get(), "main", copy, size, size,
+                                  SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
     }
 
     void Execute(const char* sql) { Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr)); }
@@ -52,6 +79,10 @@ public:
         Check(sqlite3_bind_text64(statement.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
 
+    void Bind(const Statement& statement, int index, sqlite3_int64 number) {
+        Check(sqlite3_bind_int64(statement.get(), index, number));
+    }
+
     /// True when it has reached a row.
     bool Step(const Statement& statement) { return Check(sqlite3_step(statement.get())) == SQLITE_ROW; }
 
@@ -61,9 +92,19 @@ public:
     }
 
 private:
+    void Open(const char* name) {
+        sqlite3* opened = nullptr;
+        const int code = sqlite3_open_v2(name, &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        _database.reset(opened);
+        Check(code);
+    }
+
     int Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
-        throw SqliteError(code, sqlite3_errmsg(_database.get()));
+        sqlite3* database = _database.get();
+        throw SqliteError(code, database ? sqlite3_extended_errcode(database) : code,
+                          database ? sqlite3_system_errno(database) : 0,
+                          database ? sqlite3_errmsg(database) : sqlite3_errstr(code));
     }
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database{nullptr, &sqlite3_close};
@@ -82,30 +123,123 @@ void ReadSqliteEntries(const std::filesystem::path& file, std::chrono::milliseco
     // store of this size the check takes a few milliseconds.
     const auto check = connection.Prepare("PRAGMA quick_check(1)");
     if (connection.Step(check) && SqliteConnection::Column(check, 0) != "ok") {
-        throw SqliteError(SQLITE_CORRUPT, SqliteConnection::Column(check, 0).c_str());
+        throw SqliteError(SQLITE_CORRUPT, SQLITE_CORRUPT, 0, SqliteConnection::Column(check, 0).c_str());
     }
+}
+
+/// Every row of a damaged file that can still be read on its own, however much of the rest cannot. A scan of the
+/// table stops at its first bad page, so the rows are found by the table and by its index, and read one by one.
+SqliteStore::Entries ReadEachRow(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    SqliteStore::Entries rows;
+    // The page count in the header may be wrong as well: without it, the count follows from the file's size.
+    if (bytes.size() < 100) return rows;
+    std::fill_n(bytes.begin() + 28, 4, '\0');
+    try {
+        SqliteConnection copy(bytes);
+        std::set<sqlite3_int64> found;
+        for (const char* sql :
+             {"SELECT rowid FROM kv NOT INDEXED", "SELECT rowid FROM kv INDEXED BY sqlite_autoindex_kv_1"}) {
+            try {
+                const auto each = copy.Prepare(sql);
+                while (copy.Step(each)) found.insert(sqlite3_column_int64(each.get(), 0));
+            } catch (const SqliteError&) {
+                // What was found up to the bad page stays found.
+            }
+        }
+        for (const sqlite3_int64 rowid : found) {
+            try {
+                const auto row = copy.Prepare("SELECT key, value FROM kv WHERE rowid = ?");
+                copy.Bind(row, 1, rowid);
+                if (copy.Step(row)) rows[SqliteConnection::Column(row, 0)] = SqliteConnection::Column(row, 1);
+            } catch (const SqliteError& failure) {
+                Log::Warning("A row of {} cannot be read: {}", file.string(), failure.what());
+            }
+        }
+    } catch (const SqliteError&) {
+        // Not even the list of tables could be read.
+    }
+    return rows;
+}
+
+/// Throws `SqliteError`.
+void WriteSqliteRows(const std::filesystem::path& file, const SqliteStore::Entries& rows,
+                     std::chrono::milliseconds wait) {
+    // Flushes are minutes apart, and a new connection for each carries no earlier failure over.
+    SqliteConnection connection(file, wait);
+    connection.Execute("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE;"
+                       "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    for (const auto& [key, value] : rows) {
+        const auto put = connection.Prepare("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
+        connection.Bind(put, 1, key);
+        connection.Bind(put, 2, value);
+        connection.Step(put);
+    }
+    connection.Execute("COMMIT");
+}
+
+/// Makes a file's bytes, or a folder's list of names, durable.
+void Sync(const std::filesystem::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0 || fsync(file) != 0) {
+        const int error = errno;
+        if (file >= 0) close(file);
+        throw std::system_error(error, std::generic_category(), "cannot make " + path.string() + " durable");
+    }
+    close(file);
+}
+
+std::string Duration(std::chrono::milliseconds wait) {
+    return wait < std::chrono::seconds(1) ? fmt::format("{} ms", wait.count())
+                                          : fmt::format("{} s", std::chrono::ceil<std::chrono::seconds>(wait).count());
+}
+
+void Step(SqliteStore::MendStep step) {
+    if (SqliteStore::BeforeMendStep) SqliteStore::BeforeMendStep(step);
 }
 
 } // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
     try {
-        bool isMended = false;
+        // An absolute path cannot be taken for a URI by SQLite.
+        _folder = std::filesystem::absolute(folder);
+        _file = _folder / FileName;
         try {
-            // An absolute path cannot be taken for a URI by SQLite.
-            _folder = std::filesystem::absolute(folder);
-            _file = _folder / FileName;
             Claim();
-            isMended = Load(wait);
+            ClaimFile();
         } catch (const HostError&) {
             throw;
-        } catch (const std::runtime_error& failure) {
-            _unread = failure.what();
+        } catch (const std::exception& failure) {
+            // A folder that is there may hold a farm. One that cannot be made holds none, and the game plays on.
+            if (std::error_code error; std::filesystem::exists(_folder, error) || error) {
+                throw CannotOpen(_folder, failure.what());
+            }
+            _unwritable = fmt::format("{}: {}", _folder.string(), failure.what());
         }
-        // A mended store gets at once all that could be read from the damaged one. This waits for a program that is
-        // writing to the file, as the read waited for one that had it to itself.
-        if (const auto result = WriteRows(isMended ? _stored : Entries{}, wait); !result) {
-            Log::Error("The game cannot be saved: {}", *result.Error);
+        if (!_unwritable) Load(wait);
+        if (_damage) {
+            // A mended store gets at once all that could be read from the damaged one.
+            (void)Replace(_stored, true);
+            return;
+        }
+        if (_unwritable) {
+            Log::Error("The game cannot be saved: {}", *_unwritable);
+            return;
+        }
+        // A new file gets its table now, so that a store that cannot be written is known at once. This waits for a
+        // program that is writing to the file, as the read waited for one that had it to itself.
+        try {
+            WriteSqliteRows(_file, {}, wait);
+        } catch (const SqliteError& failure) {
+            if (failure.MeansBusy()) throw HeldElsewhere(wait);
+            if (failure.MeansDamage()) {
+                _damage = failure.what();
+                (void)Replace(_stored, true);
+            } else {
+                Log::Error("The game cannot be saved: {}: {}", _file.string(), failure.what());
+            }
         }
     } catch (const HostError&) {
         Release();
@@ -129,7 +263,6 @@ void SqliteStore::Claim() {
     _folderLock = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_folderLock < 0) throw std::system_error(errno, std::generic_category(), "cannot open the folder");
     Lock(_folderLock, _folder);
-    ClaimFile();
 }
 
 void SqliteStore::ClaimFile() {
@@ -146,91 +279,163 @@ void SqliteStore::Lock(int& lock, const std::filesystem::path& path) {
                                 path.string()));
 }
 
-bool SqliteStore::Load(std::chrono::milliseconds wait) {
-    if (!std::filesystem::exists(_file)) return false;
+bool SqliteStore::Leads(const std::filesystem::path& path, int lock) {
+    struct stat held {};
+    struct stat now {};
+    return fstat(lock, &held) == 0 && stat(path.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+           held.st_ino == now.st_ino;
+}
+
+void SqliteStore::Load(std::chrono::milliseconds wait) {
+    std::error_code error;
+    const bool isThere = std::filesystem::exists(_file, error);
+    if (error) throw CannotOpen(_file, error.message());
+    if (!isThere) return;
     try {
         ReadSqliteEntries(_file, wait, _stored);
-        return false;
     } catch (const SqliteError& failure) {
         if (failure.MeansBusy()) throw HeldElsewhere(wait);
-        if (!failure.MeansForeignFile()) throw;
-        SetFileAside(failure.what());
-        return !_stored.empty();
+        if (!failure.MeansForeignFile()) throw CannotOpen(_file, failure.Reason());
+        for (auto& [key, value] : ReadEachRow(_file)) _stored.insert_or_assign(key, std::move(value));
+        _damage = failure.what();
     }
+}
+
+HostError SqliteStore::CannotOpen(const std::filesystem::path& path, const std::string& reason) {
+    return HostError(fmt::format("{} cannot be opened: {}. Furrow stops rather than play a new farm over the one in "
+                                 "it. Mend that, and start Furrow again",
+                                 path.string(), reason));
 }
 
 HostError SqliteStore::HeldElsewhere(std::chrono::milliseconds wait) const {
-    return HostError(fmt::format("{} has been held by another program for {} s. Close that, and start Furrow again: "
+    return HostError(fmt::format("{} has been held by another program for {}. Close that, and start Furrow again: "
                                  "the farm in it is kept",
-                                 _file.string(), std::chrono::ceil<std::chrono::seconds>(wait).count()));
-}
-
-void SqliteStore::SetFileAside(const char* reason) {
-    std::string aside = _file.string() + ".unreadable";
-    for (int number = 2; std::filesystem::exists(aside); ++number) {
-        aside = fmt::format("{}.unreadable{}", _file.string(), number);
-    }
-    std::filesystem::rename(_file, aside);
-    // A journal that a crash has left belongs to the old file: played back onto the new one it would damage that.
-    if (const std::filesystem::path journal = _file.string() + "-journal"; std::filesystem::exists(journal)) {
-        std::filesystem::rename(journal, aside + "-journal");
-    }
-    Log::Error("{} is damaged ({}). It is kept as {}, and a new store is made with all that could be read",
-               _file.string(), reason, aside);
-    // The lock goes over to the new file.
-    ClaimFile();
+                                 _file.string(), Duration(wait)));
 }
 
 Services::FlushResult SqliteStore::Write(const Entries& changes) {
-    if (_unread) return {fmt::format("{} could not be read at start-up: {}", _file.string(), *_unread)};
+    if (_unwritable) return {*_unwritable};
     const auto all = [&] {
         Entries entries = _stored;
         for (const auto& [key, value] : changes) entries[key] = value;
         return entries;
     };
+    bool isReplaced = false;
     try {
         // A folder or a file that has gone since is made again, with everything in it.
         if (!std::filesystem::exists(_file)) {
             const bool hadFolder = std::filesystem::exists(_folder);
-            hadFolder ? ClaimFile() : Claim();
-            Log::Warning("{} had gone{}, and is made again with all of the farm", _file.string(),
-                         hadFolder ? "" : " with its folder");
-            return WriteRows(all());
+            // Another copy of the game may have made the folder again, and have it to itself.
+            if (!hadFolder || !Leads(_folder, _folderLock)) Claim();
+            Services::FlushResult result = Replace(all(), false);
+            if (result) {
+                Log::Warning("{} had gone{}, and is made again with all of the farm", _file.string(),
+                             hadFolder ? "" : " with its folder");
+            }
+            return result;
         }
+        // The path may lead to another file now, which an editor or a program that keeps copies has put in place of
+        // the old one. The claim follows the path, and that file gets all of the farm.
+        isReplaced = _fileLock >= 0 && !(Leads(_folder, _folderLock) && Leads(_file, _fileLock));
+        if (isReplaced) {
+            if (!Leads(_folder, _folderLock)) Claim();
+            ClaimFile();
+            Log::Warning("{} has been put in place of the file that the game began with, and gets all of the farm",
+                         _file.string());
+        }
+    } catch (const HostError& taken) {
+        _unwritable = taken.what();
+        Log::Error("{}. This copy saves no more", *_unwritable);
+        return {*_unwritable};
     } catch (const std::exception& failure) {
         return {fmt::format("{}: {}", _file.string(), failure.what())};
     }
-    const Services::FlushResult result = WriteRows(changes);
+    if (_damage) return Replace(all(), true);
+    const Services::FlushResult result = WriteRows(isReplaced ? all() : changes);
     if (result || !_damage) return result;
-    try {
-        SetFileAside(_damage->c_str());
-    } catch (const std::exception& failure) {
-        return {fmt::format("{}: {}, and it cannot be set aside: {}", _file.string(), *_damage, failure.what())};
-    }
-    return WriteRows(all());
+    return Replace(all(), true);
 }
 
-Services::FlushResult SqliteStore::WriteRows(const Entries& rows, std::chrono::milliseconds wait) {
-    _damage.reset();
-    if (_unread) return {fmt::format("{} could not be read at start-up: {}", _file.string(), *_unread)};
+Services::FlushResult SqliteStore::WriteRows(const Entries& rows) {
     try {
-        // Flushes are minutes apart, and a new connection for each carries no earlier failure over.
-        SqliteConnection connection(_file, wait);
-        connection.Execute("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE;"
-                           "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-        for (const auto& [key, value] : rows) {
-            const auto put = connection.Prepare("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
-            connection.Bind(put, 1, key);
-            connection.Bind(put, 2, value);
-            connection.Step(put);
-        }
-        connection.Execute("COMMIT");
+        WriteSqliteRows(_file, rows, _writeWait);
         return {};
     } catch (const SqliteError& failure) {
         if (failure.MeansDamage()) _damage = failure.what();
-        if (failure.MeansBusy() && wait > WriteWait) throw HeldElsewhere(wait);
+        if (failure.MeansBusy()) {
+            return {fmt::format("{} has been held by another program for {}", _file.string(), Duration(_writeWait))};
+        }
         return {fmt::format("{}: {}", _file.string(), failure.what())};
     }
+}
+
+std::string SqliteStore::NameAside(const std::filesystem::path& file) const {
+    std::string aside = file.string() + ".unreadable";
+    for (int number = 2; std::filesystem::exists(aside); ++number) {
+        // A mend that was cut short has kept this very file already.
+        if (std::filesystem::equivalent(aside, file)) break;
+        aside = fmt::format("{}.unreadable{}", file.string(), number);
+    }
+    return aside;
+}
+
+Services::FlushResult SqliteStore::Replace(const Entries& rows, bool isDamaged) {
+    std::error_code ignored;
+    // Where a link leads: the new file takes the place of the file, and the link stays.
+    std::filesystem::path target = std::filesystem::weakly_canonical(_file, ignored);
+    if (target.empty()) target = _file;
+    const std::filesystem::path place = target.parent_path();
+    const std::filesystem::path fresh = target.string() + ".new";
+    const std::filesystem::path journal = target.string() + "-journal";
+    int lock = -1;
+    std::string aside;
+    try {
+        // What a mend that was cut short left, with a journal that would be played back onto the new file.
+        for (const std::string ending : {"", "-journal"}) std::filesystem::remove(fresh.string() + ending);
+        Step(MendStep::WriteNewFile);
+        WriteSqliteRows(fresh, rows, _writeWait);
+        Step(MendStep::MakeItDurable);
+        Sync(fresh);
+        Sync(place);
+        lock = open(fresh.c_str(), O_RDWR | O_CLOEXEC);
+        if (lock < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + fresh.string());
+        Lock(lock, fresh);
+        if (std::filesystem::exists(target)) {
+            Step(MendStep::KeepDamagedFile);
+            if (isDamaged) {
+                aside = NameAside(target);
+                if (!std::filesystem::exists(aside) && link(target.c_str(), aside.c_str()) != 0) {
+                    std::filesystem::copy_file(target, aside);
+                }
+            }
+        }
+        // A journal that a crash has left belongs to the old file: played back onto the new one it would damage
+        // that. It stays with the damaged file, and without a file it is nothing.
+        if (std::filesystem::exists(journal) && isDamaged) {
+            std::filesystem::rename(journal, aside + "-journal");
+        } else if (std::filesystem::exists(journal)) {
+            std::filesystem::remove(journal);
+        }
+        Step(MendStep::PutNewFileInPlace);
+        std::filesystem::rename(fresh, target);
+        Step(MendStep::MakePlaceDurable);
+        Sync(place);
+    } catch (const std::exception& failure) {
+        if (lock >= 0) close(lock);
+        std::filesystem::remove(fresh, ignored);
+        if (!isDamaged) return {fmt::format("{}: {}", _file.string(), failure.what())};
+        Log::Error("{} is damaged ({}), and no mended copy of it can be written ({}), so it stays as it is",
+                   _file.string(), _damage.value_or(""), failure.what());
+        return {fmt::format("{} is damaged and cannot be mended: {}", _file.string(), failure.what())};
+    }
+    if (_fileLock >= 0) close(_fileLock);
+    _fileLock = lock;
+    if (isDamaged) {
+        Log::Error("{} is damaged ({}). It is kept as {}, and a new store is made with all that could be read",
+                   _file.string(), _damage.value_or(""), aside);
+    }
+    _damage.reset();
+    return {};
 }
 
 } // namespace Furrow::Host

@@ -11,9 +11,10 @@
 namespace Furrow::Host {
 
 /// The store in a data folder, which it keeps to itself while it lives, and the store file with it wherever that
-/// leads. A file that is found damaged, at start-up or by a write, is set aside and a new one is made at once with all
-/// that could be read and all that was set; a file or folder that has gone is made again the same way. Other trouble
-/// with the folder or the file is logged and makes flushes fail; it never keeps the game from starting.
+/// leads. A file that is found damaged, at start-up or by a write, is mended: all that could be read from it, row by
+/// row, and all that was set go to a new file, which takes its place once it is durable, and the damaged one is kept
+/// beside it. A file or folder that has gone is made again the same way. A folder that cannot be made is logged and
+/// makes flushes fail; it never keeps the game from starting.
 class SqliteStore final : public Services::BufferedKeyValueStore {
 public:
     static constexpr const char* FileName = "store.db";
@@ -23,35 +24,50 @@ public:
     /// A write in play stalls a frame, so it waits for a moment only: the next flush tries again.
     static constexpr std::chrono::milliseconds WriteWait{250};
 
-    /// Makes the folder if need be. Throws `HostError` when another copy of the game is using it, or another program
-    /// holds the file for longer than `wait`: a new farm would be played over the stored one.
+    /// The steps of a mend. Until the last but one has been taken, the damaged file stays as it was.
+    enum class MendStep { WriteNewFile, MakeItDurable, KeepDamagedFile, PutNewFileInPlace, MakePlaceDurable };
+    /// For tests that crash the program in the middle of a mend: called before each step.
+    static inline void (*BeforeMendStep)(MendStep) = nullptr;
+
+    /// Makes the folder if need be. Throws `HostError`, so that a new farm is never played over the stored one, when
+    /// another copy of the game is using the folder or the file, when another program holds the file for longer than
+    /// `wait`, or when the file is there and cannot be opened for another reason than damage.
     explicit SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait = StartUpWait);
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
     ~SqliteStore() override;
 
+    /// How long the writes from now on wait for another program that holds the file. The last save of a run waits
+    /// as long as start-up does, since no later flush can try again.
+    void SetWriteWait(std::chrono::milliseconds wait) { _writeWait = wait; }
+
 private:
-    /// Takes the locks anew, making the folder and the file if they have gone.
+    /// Takes the locks anew, making the folder if it has gone.
     void Claim();
     void ClaimFile();
     void Release();
     static void Lock(int& lock, const std::filesystem::path& path);
-    /// True when the file was damaged, and what could be read from it is to be written to a new one.
-    bool Load(std::chrono::milliseconds wait);
-    /// Then claims the new file.
-    void SetFileAside(const char* reason);
+    /// Whether the path leads to the file or folder that the lock is on, and not to one put in its place.
+    static bool Leads(const std::filesystem::path& path, int lock);
+    void Load(std::chrono::milliseconds wait);
     Services::FlushResult Write(const Entries& changes) override;
-    Services::FlushResult WriteRows(const Entries& rows, std::chrono::milliseconds wait = WriteWait);
+    Services::FlushResult WriteRows(const Entries& rows);
+    /// Writes the rows to a new file, which then takes the place of the one at the path, if any. A damaged one is
+    /// kept beside it.
+    Services::FlushResult Replace(const Entries& rows, bool isDamaged);
+    std::string NameAside(const std::filesystem::path& file) const;
     HostError HeldElsewhere(std::chrono::milliseconds wait) const;
+    static HostError CannotOpen(const std::filesystem::path& path, const std::string& reason);
 
     std::filesystem::path _folder;
     std::filesystem::path _file;
     int _folderLock = -1;
     int _fileLock = -1;
-    /// Why the last write found the file damaged.
+    std::chrono::milliseconds _writeWait = WriteWait;
+    /// Why the file was found damaged, while it waits to be mended.
     std::optional<std::string> _damage;
-    /// Why what may be stored could not be read. Nothing is written then, lest a new farm replace the old one.
-    std::optional<std::string> _unread;
+    /// Why nothing can be stored: the folder cannot be made, or another copy of the game has taken over the file.
+    std::optional<std::string> _unwritable;
 };
 
 } // namespace Furrow::Host
