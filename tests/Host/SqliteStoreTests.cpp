@@ -9,8 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sqlite3.h>
-
 #include <gmock/gmock.h>
 
 #include "Engine/Base/Log.h"
@@ -39,34 +37,6 @@ protected:
 
     Playtest::TemporaryFolder Folder;
     Log::Capture Logged;
-};
-
-/// Another program on the store file, or a test's hand in it.
-class RawDatabase {
-public:
-    explicit RawDatabase(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &_database); }
-    RawDatabase(const RawDatabase&) = delete;
-    RawDatabase& operator=(const RawDatabase&) = delete;
-    ~RawDatabase() { sqlite3_close(_database); }
-
-    /// The first column of the first row.
-    std::string Run(const std::string& sql) {
-        std::string first;
-        const auto keep = [](void* into, int, char** values, char**) {
-            if (static_cast<std::string*>(into)->empty() && values[0]) *static_cast<std::string*>(into) = values[0];
-            return 0;
-        };
-        char* error = nullptr;
-        if (sqlite3_exec(_database, sql.c_str(), keep, &first, &error) != SQLITE_OK) {
-            const std::string text = error ? error : "";
-            sqlite3_free(error);
-            throw std::runtime_error(text);
-        }
-        return first;
-    }
-
-private:
-    sqlite3* _database = nullptr;
 };
 
 /// A farm's worth of rows, over many pages of the table and of its index.

@@ -15,6 +15,7 @@
 #include "Host/Sdl/SdlWindow.h"
 #include "Host/Sdl/WindowLoop.h"
 #include "Host/Sqlite/SqliteStore.h"
+#include "Support/Mishaps.h"
 #include "Support/Process.h"
 #include "Support/Yard.h"
 
@@ -170,12 +171,11 @@ TEST_F(SlowWindowTest, TheLastSaveWaitsForAProgramThatHoldsTheStoreAndSaysWhenIn
         Process game("furrow --size 320x200 --data-dir " + data.Path().string());
         ASSERT_EQ(Process("timeout 90 " + OnWindow("")).Wait(), 0) << game.Output();
 
-        sqlite3* other = nullptr;
-        sqlite3_open((data.Path() / SqliteStore::FileName).c_str(), &other);
-        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        auto other = std::make_unique<RawDatabase>(data.Path() / SqliteStore::FileName);
+        other->Run("BEGIN EXCLUSIVE");
         std::thread letGo([&] {
             std::this_thread::sleep_for(std::chrono::seconds(seconds));
-            sqlite3_close(other);
+            other.reset();
         });
         game.Signal(SIGTERM);
         EXPECT_EQ(game.Wait(), 0) << game.Output();

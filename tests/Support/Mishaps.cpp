@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -13,51 +14,47 @@
 namespace Furrow {
 namespace {
 
-class Database {
-public:
-    explicit Database(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &_database); }
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
-    ~Database() { sqlite3_close(_database); }
-
-    /// The first column of each row.
-    std::vector<std::int64_t> Numbers(const char* sql, const std::string& text = "") const {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(_database, sql, -1, &statement, nullptr) != SQLITE_OK) {
-            throw std::runtime_error(sqlite3_errmsg(_database));
-        }
-        if (!text.empty()) sqlite3_bind_text(statement, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-        std::vector<std::int64_t> numbers;
-        int code = SQLITE_ROW;
-        while ((code = sqlite3_step(statement)) == SQLITE_ROW) numbers.push_back(sqlite3_column_int64(statement, 0));
-        sqlite3_finalize(statement);
-        if (code != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(_database));
-        return numbers;
-    }
-
-private:
-    sqlite3* _database = nullptr;
-};
-
 std::set<std::int64_t> OverflowPages(const std::filesystem::path& file) {
-    const auto pages = Database(file).Numbers("SELECT pageno FROM dbstat WHERE pagetype = 'overflow'");
-    return {pages.begin(), pages.end()};
+    std::set<std::int64_t> pages;
+    for (const auto& page : RawDatabase(file).Column("SELECT pageno FROM dbstat WHERE pagetype = 'overflow'")) {
+        pages.insert(std::stoll(page));
+    }
+    return pages;
 }
 
 } // namespace
+
+RawDatabase::RawDatabase(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &_database); }
+
+RawDatabase::~RawDatabase() { sqlite3_close(_database); }
+
+std::vector<std::string> RawDatabase::Column(const std::string& sql) {
+    std::vector<std::string> column;
+    const auto keep = [](void* into, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(into)->emplace_back(values[0] ? values[0] : "");
+        return 0;
+    };
+    char* error = nullptr;
+    if (sqlite3_exec(_database, sql.c_str(), keep, &column, &error) != SQLITE_OK) {
+        const std::string text = error ? error : "";
+        sqlite3_free(error);
+        throw std::runtime_error(text);
+    }
+    return column;
+}
 
 void BreakRow(const std::filesystem::path& file, const std::string& key) {
     // The pages that the row spills over are those that a copy without it no longer uses.
     const std::filesystem::path copy = file.string() + ".probe";
     std::filesystem::copy_file(file, copy);
-    Database(copy).Numbers("DELETE FROM kv WHERE key = ?", key);
+    RawDatabase(copy).Run(fmt::format("DELETE FROM kv WHERE key = '{}'", key));
     std::set<std::int64_t> pages = OverflowPages(file);
     for (const std::int64_t page : OverflowPages(copy)) pages.erase(page);
     std::filesystem::remove(copy);
     if (pages.empty()) throw std::runtime_error(key + " spills over no pages");
 
     // The first page of the chain now leads far past the end of the file.
-    const std::int64_t size = Database(file).Numbers("PRAGMA page_size").front();
+    const std::int64_t size = std::stoll(RawDatabase(file).Run("PRAGMA page_size"));
     std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
     out.seekp((*pages.begin() - 1) * size);
     out.write("\x0f\xff\xff\xff", 4);

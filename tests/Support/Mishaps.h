@@ -3,10 +3,33 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <linux/capability.h>
 
+struct sqlite3;
+
 namespace Furrow {
+
+/// Another program on the store file, or a test's hand in it.
+class RawDatabase {
+public:
+    explicit RawDatabase(const std::filesystem::path& file);
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+    ~RawDatabase();
+
+    /// The first column of the first row.
+    std::string Run(const std::string& sql) {
+        const auto column = Column(sql);
+        return column.empty() ? "" : column.front();
+    }
+    /// The first column of every row.
+    std::vector<std::string> Column(const std::string& sql);
+
+private:
+    sqlite3* _database = nullptr;
+};
 
 /// Breaks the chain of pages that holds the value of a row of the store file, as one bad page of a disk would.
 void BreakRow(const std::filesystem::path& file, const std::string& key);
