@@ -411,10 +411,9 @@ Services::FlushResult SqliteStore::Replace(const Entries& rows, bool isDamaged) 
         }
         // A journal that a crash has left belongs to the old file: played back onto the new one it would damage
         // that. It stays with the damaged file, and without a file it is nothing.
-        if (std::filesystem::exists(journal) && isDamaged) {
-            std::filesystem::rename(journal, aside + "-journal");
-        } else if (std::filesystem::exists(journal)) {
-            std::filesystem::remove(journal);
+        if (std::filesystem::exists(journal)) {
+            aside.empty() ? (void)std::filesystem::remove(journal)
+                          : std::filesystem::rename(journal, aside + "-journal");
         }
         Step(MendStep::PutNewFileInPlace);
         std::filesystem::rename(fresh, target);
