@@ -97,6 +97,7 @@ test("two thumbs move and look at once, and a harvested carrot is still there af
     }
     assert.ok(player.items.carrot > 0, "it harvested");
 
+    assert.equal(await tab.notice(), null);
     await tab.reload();
     await tab.screenshot("reloaded");
     // With the storage emptied, the next save can only come from what the game has loaded.
@@ -249,18 +250,39 @@ test("full storage is a failed write that leaves the save whole, and the next on
     assert.match(tab.errors.join(), /quota/i);
     assert.equal(await tab.stored(), stored);
     assert.equal(await tab.message(), null);
+    // Full is not refused: the farm up to now is kept.
+    assert.equal(await tab.notice(), null);
 
     await tab.page.evaluate(() => localStorage.removeItem("filler"));
     assert.ok((await savedPlayer(tab)).z > start.z + 1);
 });
 
-test("with storage refused the game plays, and says that it cannot save", async (t) => {
-    const tab = await (await newPhone(t))({before: () => Object.defineProperty(window, "localStorage", {
-        get() { throw new DOMException("Access is denied", "SecurityError"); },
-    })});
-    await tab.hideToSave();
-    assert.equal(await tab.message(), null);
-    assert.match(tab.errors.join(), /refuses storage/);
+test("with storage refused the game plays, and a line over it says that the farm will not be kept", async (t) => {
+    const refusals = {
+        denied: () => Object.defineProperty(window, "localStorage", {
+            get() { throw new DOMException("Access is denied", "SecurityError"); },
+        }),
+        absent: () => Object.defineProperty(window, "localStorage", {value: null}),
+        "without room": () => (Storage.prototype.setItem = () => {
+            throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        }),
+    };
+    const open = await newPhone(t);
+    for (const [name, refuse] of Object.entries(refusals)) {
+        const tab = await open({before: refuse});
+        await tab.hideToSave();
+        assert.equal(await tab.message(), null, name);
+        assert.match(await tab.notice(), /will not keep your farm/, name);
+        assert.match(tab.errors.join(), /refuses storage|quota/, name);
+        // The line takes no finger from the game.
+        const underLine = await tab.page.evaluate(() => {
+            const {left, top, width, height} = document.getElementById("unkept").getBoundingClientRect();
+            return document.elementFromPoint(left + width / 2, top + height / 2).id;
+        });
+        assert.equal(underLine, "game", name);
+        await tab.screenshot(`storage-refused-${name.replace(" ", "-")}`);
+        await tab.page.close();
+    }
 });
 
 test("a lost GL context loses no progress, and the picture comes back", async (t) => {

@@ -87,6 +87,14 @@ export class Tab {
             : document.getElementById("message").textContent);
     }
 
+    /** The line over the game that says it will not be kept, or null when there is none. */
+    notice() {
+        return this.page.evaluate(() => {
+            const line = document.getElementById("unkept");
+            return line.hidden || !line.checkVisibility() ? null : line.textContent;
+        });
+    }
+
     /** Puts a finger down, or moves it, in points from the top left. */
     touch(id, x, y) {
         const type = this.#fingers.has(id) ? "touchMove" : "touchStart";

@@ -7,14 +7,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace Furrow;
-    GameState state;
-    try {
-        state = SaveReader::FromText(std::string(bytes, bytes + size));
-    } catch (const JsonError&) {
-        return 0;
+    const std::string text(bytes, bytes + size);
+    // A text that is all there is left of a farm is read with its damaged names mended, and what that gives is the
+    // earlier generation at the next save: it has to read back unchanged too, and without mending.
+    for (const auto names : {SaveReader::DamagedNames::Refuse, SaveReader::DamagedNames::Mend}) {
+        GameState state;
+        try {
+            state = SaveReader::FromText(text, names);
+        } catch (const JsonError&) {
+            continue;
+        }
+        const std::string written = SaveWriter::ToText(state);
+        if (SaveWriter::ToText(SaveReader::FromText(written)) != written) std::abort();
     }
-    const std::string written = SaveWriter::ToText(state);
-    if (SaveWriter::ToText(SaveReader::FromText(written)) != written) std::abort();
     return 0;
 }
 

@@ -29,29 +29,61 @@ void InitGameStateService::Initialize() {
 
 GameState InitGameStateService::LoadGameState() {
     const SaveService::Generations rows = SaveService::GenerationsOf(SaveService::GameStateSaveKey);
-    const std::pair<std::string_view, std::string_view> generations[] = {{SaveService::GameStateSaveKey, rows.Digest},
-                                                                         {rows.Previous, rows.PreviousDigest}};
-    for (const auto& [key, digestKey] : generations) {
-        const std::optional<std::string> text = _store.Get(key);
+    struct Generation {
+        std::string_view Name;
+        std::string_view Key;
+        std::string_view DigestKey;
+    };
+    const Generation generations[] = {{"The saved game", SaveService::GameStateSaveKey, rows.Digest},
+                                      {"The game saved before", rows.Previous, rows.PreviousDigest}};
+    std::vector<DamagedText> damaged;
+    for (const Generation& generation : generations) {
+        const std::optional<std::string> text = _store.Get(generation.Key);
         if (!text) continue;
         try {
             // A text without its digest has been written by hand, and is taken as it reads.
-            if (const auto digest = _store.Get(digestKey); digest && *digest != SaveService::Digest(*text)) {
+            if (const auto digest = _store.Get(generation.DigestKey); digest && *digest != SaveService::Digest(*text)) {
                 throw JsonError("It has changed since it was written");
             }
             GameState state = SaveReader::FromText(*text);
+            for (const DamagedText& newer : damaged) {
+                Log::Error("{} cannot be read, so the one saved before it starts. It is kept under {}. {}", newer.Name,
+                           newer.KeptUnder, newer.Reason);
+            }
             _saveService.SetSoundText(SaveService::GameStateSaveKey, *text);
             return state;
         } catch (const JsonError& error) {
-            const std::string kept = KeepUnreadable(*text);
-            if (key == SaveService::GameStateSaveKey) {
-                Log::Error("The saved game cannot be read, so {} starts. It is kept under {}. {}",
-                           _store.Has(rows.Previous) ? "the one saved before it" : "a new one", kept, error.what());
-            } else {
-                Log::Error("The game saved before cannot be read either, so a new one starts. It is kept under {}. {}",
-                           kept, error.what());
-            }
+            damaged.push_back({generation.Name, *text, KeepUnreadable(*text), error.what()});
         }
+    }
+    return PlayDamaged(damaged);
+}
+
+GameState InitGameStateService::PlayDamaged(const std::vector<DamagedText>& damaged) {
+    const auto kept = [&] {
+        std::string list;
+        for (const DamagedText& text : damaged) {
+            list += fmt::format(" {} is kept under {}. {}", text.Name, text.KeptUnder, text.Reason);
+        }
+        return list;
+    };
+    for (const DamagedText& text : damaged) {
+        try {
+            GameState state = SaveReader::FromText(text.Text, SaveReader::DamagedNames::Mend);
+            Log::Warning("No saved game is sound, so {} is played as far as it can be read.{}",
+                         &text == &damaged.front() ? "the newest" : "the one saved before it", kept());
+            // The farm as played, and not the damaged text, is what the next save keeps as the earlier generation:
+            // written by the game, it reads as sound.
+            _saveService.SetSoundText(SaveService::GameStateSaveKey, SaveWriter::ToText(state));
+            return state;
+        } catch (const JsonError&) {
+            // The next one may still be read.
+        }
+    }
+    for (const DamagedText& text : damaged) {
+        Log::Error("{} cannot be read{}{}. It is kept under {}. {}", text.Name,
+                   &text == &damaged.front() ? "" : " either", &text == &damaged.back() ? ", so a new one starts" : "",
+                   text.KeptUnder, text.Reason);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Common/Save/GameState.h"
 #include "Engine/Di/Roles.h"
@@ -29,10 +30,19 @@ public:
                          SaveService& saveService, Services::IKeyValueStore& store);
 
     void Initialize() override;
-    /// A new state when none is stored, or when the stored one cannot be read.
+    /// The newest generation that is sound. When none is, the newest text that can be read at all, with the names
+    /// of its members mended: a damaged farm is still the player's. A new state when nothing can be read.
     GameState LoadGameState();
 
 private:
+    struct DamagedText {
+        std::string_view Name;
+        std::string Text;
+        std::string KeptUnder;
+        std::string Reason;
+    };
+
+    GameState PlayDamaged(const std::vector<DamagedText>& damaged);
     std::string KeepUnreadable(const std::string& text);
     void StartAutoSave();
 

@@ -30,6 +30,16 @@ bool IsOneEditApart(std::string_view one, std::string_view other) {
                                       : one.substr(at + 1) == other.substr(at);
 }
 
+/// For a name that the text lacks: the last member, under a name that the record does not have, one byte away from it.
+/// No two names of a record lie within two bytes of each other, so such a member stands for one of them at most.
+const Json* FindDamaged(const Json& object, std::string_view name, std::span<const std::string_view> names) {
+    const Json::Object& members = MembersOf(object);
+    const auto found = std::find_if(members.rbegin(), members.rend(), [&](const JsonMember& member) {
+        return IsOneEditApart(member.Name, name) && std::find(names.begin(), names.end(), member.Name) == names.end();
+    });
+    return found == members.rend() ? nullptr : &found->Value;
+}
+
 /// A name that a record does not have, one byte away from one of its own that the text lacks, is that member
 /// damaged. Read on, it would quietly give the member a new game's value, which the next save would make for good.
 /// A later layout's new members stand beside all the old ones, so they never look like this.
@@ -70,6 +80,7 @@ double RealIn(const Json& json) {
 }
 
 /// One overload for each kind of value. They are members so that each can call any other.
+template <DamagedNames Names>
 struct Values {
     static void Read(const Json& json, bool& value) { value = json.AsBool(); }
     static void Read(const Json& json, int& value) { value = Math::ToInt(json.AsNumber()); }
@@ -101,8 +112,9 @@ struct Values {
     }
 
     static void Read(const Json& json, EntityState& state) {
-        RefuseDamagedNames(json, std::span(StatesNames, 1));
-        const Json* records = FindLast(json, "States");
+        const std::span<const std::string_view> names(StatesNames, 1);
+        Check(json, names);
+        const Json* records = Find(json, "States", names);
         if (!records || records->IsNull()) return;
         for (const Json& record : records->Items()) {
             if (!record.IsNull()) state.AddState(ReadTagged(record));
@@ -138,14 +150,27 @@ struct Values {
 
     template <class T>
     static void Read(const Json& json, SaveStates<T>& states) {
-        RefuseDamagedNames(json, StatesNames);
-        if (const Json* entries = FindLast(json, "States")) ReadEntries(*entries, states);
+        Check(json, StatesNames);
+        if (const Json* entries = Find(json, "States", StatesNames)) ReadEntries(*entries, states);
     }
 
     template <class Record>
     static void Read(const Json& json, Record& record) {
         SaveLayout::ForEach(SaveLayout::Members<Record>, [&](const auto& member) { Member(json, record, member); });
-        RefuseDamagedNames(json, NamesOf<Record>());
+        Check(json, NamesOf<Record>());
+    }
+
+    static void Check(const Json& json, std::span<const std::string_view> names) {
+        if constexpr (Names == DamagedNames::Refuse) RefuseDamagedNames(json, names);
+    }
+
+    /// The member under one of a record's names.
+    static const Json* Find(const Json& object, std::string_view name, std::span<const std::string_view> names) {
+        const Json* found = FindLast(object, name);
+        if constexpr (Names == DamagedNames::Mend) {
+            if (!found) found = FindDamaged(object, name, names);
+        }
+        return found;
     }
 
     template <class T>
@@ -178,7 +203,7 @@ struct Values {
 
     template <class Record, class Value, class Converter>
     static void Member(const Json& object, Record& record, const SaveLayout::Member<Record, Value, Converter>& member) {
-        const Json* json = FindLast(object, member.Name);
+        const Json* json = Find(object, member.Name, NamesOf<Record>());
         if (!json) return;
         if constexpr (std::is_same_v<Converter, SaveLayout::Plain>) {
             Read(*json, record.*member.Field);
@@ -192,11 +217,15 @@ struct Values {
 
 } // namespace
 
-GameState FromText(std::string_view text) {
+GameState FromText(std::string_view text, DamagedNames names) {
     const Json json = Json::Parse(text);
     if (!json.IsObject()) throw JsonError("The text is no object");
     GameState state;
-    Values::Read(json, state);
+    if (names == DamagedNames::Mend) {
+        Values<DamagedNames::Mend>::Read(json, state);
+    } else {
+        Values<DamagedNames::Refuse>::Read(json, state);
+    }
     return state;
 }
 
@@ -214,6 +243,8 @@ const Json::Object& MembersOf(const Json& json) {
     return json.IsNull() ? none : json.Members();
 }
 
-void ReadMember(const Json& object, std::string_view name, int& value) { Values::Member(object, name, value); }
+void ReadMember(const Json& object, std::string_view name, int& value) {
+    Values<DamagedNames::Refuse>::Member(object, name, value);
+}
 
 } // namespace Furrow::SaveReader

@@ -149,11 +149,17 @@ const storage = {
             const keys = Array.from({length: localStorage.length}, (_, index) => localStorage.key(index));
             this.known = new Map(keys.map((key) => [key, localStorage.getItem(key)]));
         } catch (refusal) {
-            console.warn(`The farm cannot be kept in this browser: ${refusal.message}`);
+            this.refused(refusal);
         }
         // Half a surrogate pair, which another page at this address may have stored, has no UTF-8.
         const mend = (text) => new TextDecoder().decode(new TextEncoder().encode(text));
         return JSON.stringify(Object.fromEntries([...this.known ?? []].map((entry) => entry.map(mend))));
+    },
+
+    /** The game plays on, and the player hears over it that none of it will be kept. */
+    refused(refusal) {
+        console.warn(`The farm cannot be kept in this browser: ${refusal.message}`);
+        element("unkept").hidden = false;
     },
 
     wasChangedElsewhere() {
@@ -185,6 +191,11 @@ const storage = {
             }
         } catch (refusal) {
             for (const [key, old] of before) old === null ? localStorage.removeItem(key) : localStorage.setItem(key, old);
+            // Storage that holds nothing and takes not even the first entry has no room at all, as in some private
+            // windows; storage that is merely full holds something.
+            if (before.length === 0 && refusal.name === "QuotaExceededError" && localStorage.length === 0) {
+                this.refused(refusal);
+            }
             return refusal.message;
         }
         for (const [key, value] of entries) this.known.set(key, value);

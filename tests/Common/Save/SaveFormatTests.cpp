@@ -403,10 +403,17 @@ TEST(SaveFormat, AMemberWithADamagedNameIsDamageButANewMemberIsNot) {
         {"\"States\":[", "\"Statess\":["},
         {"\"ConfigId\"", "\"ConfigIdd\""},
     };
-    for (const auto& [from, to] : damaged) EXPECT_THROW(SaveReader::FromText(replaced(from, to)), JsonError) << to;
+    for (const auto& [from, to] : damaged) {
+        EXPECT_THROW(SaveReader::FromText(replaced(from, to)), JsonError) << to;
+        // All that is left of a farm is read as it was meant.
+        const GameState mended = SaveReader::FromText(replaced(from, to), SaveReader::DamagedNames::Mend);
+        EXPECT_EQ(SaveWriter::ToText(mended), text) << to;
+    }
 
-    const GameState added = SaveReader::FromText(replaced("\"ItemsByIds\"", "\"ItemsByIdz\":1,\"ItemsByIds\""));
-    EXPECT_EQ(added.InventoryState.ItemsByIds.at("coin"), 7);
+    for (const auto names : {SaveReader::DamagedNames::Refuse, SaveReader::DamagedNames::Mend}) {
+        const std::string withNew = replaced("\"ItemsByIds\"", "\"ItemsByIdz\":1,\"ItemsByIds\"");
+        EXPECT_EQ(SaveReader::FromText(withNew, names).InventoryState.ItemsByIds.at("coin"), 7);
+    }
 }
 
 TEST(SaveStates, WhatAnEntityPointsToOutlivesItsRemoval) {

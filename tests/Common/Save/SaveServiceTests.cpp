@@ -149,9 +149,76 @@ TEST_F(Saving, ADamagedSaveGivesWayToTheOneBeforeItAndANewGameStartsOnlyWhenBoth
         entries.at("game_state_save_previous")[40] ^= 4;
     });
     EXPECT_EQ(Count("coin"), 20);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the one saved before it"),
-                                                   testing::HasSubstr("a new one starts")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("The saved game cannot be read."),
+                                                   testing::HasSubstr("either, so a new one starts")));
     EXPECT_TRUE(Store.Has("game_state_save_unreadable_2"));
+    Game.Quit();
+}
+
+TEST_F(Saving, WhenNeitherGenerationIsSoundTheNewestThatCanBeReadIsPlayed) {
+    Game.Start();
+    for (const double coins : {111, 222}) {
+        State().InventoryState.ItemsByIds["coin"] = coins;
+        ASSERT_TRUE(Resolve<SaveService>().SaveGameState());
+    }
+    Game.Quit();
+    Services::MemoryKeyValueStore::Entries entries = Store.Stored();
+    // One digit changed in each.
+    for (const auto& [key, from, to] : {std::tuple("game_state_save", "\"coin\":222", "\"coin\":292"),
+                                        std::tuple("game_state_save_previous", "\"coin\":111", "\"coin\":191")}) {
+        std::string& text = entries.at(key);
+        ASSERT_NE(text.find(from), std::string::npos) << key;
+        text.replace(text.find(from), std::string_view(from).size(), to);
+    }
+    Store = Services::MemoryKeyValueStore(entries);
+    Game.Start();
+    EXPECT_EQ(Count("coin"), 292);
+    EXPECT_THAT(Logged.Warnings, testing::ElementsAre(testing::HasSubstr("the newest is played")));
+    EXPECT_EQ(Store.Get("game_state_save_unreadable"), entries.at("game_state_save"));
+    EXPECT_EQ(Store.Get("game_state_save_unreadable_2"), entries.at("game_state_save_previous"));
+
+    // The farm as it was played becomes the earlier generation, sound: a later damage falls back on it.
+    Game.Quit();
+    Logged.Warnings.clear();
+    Game.Start();
+    EXPECT_EQ(Count("coin"), 292);
+    EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
+    Game.Quit();
+    EXPECT_EQ(SaveReader::FromText(*Store.Get("game_state_save_previous")).InventoryState.ItemsByIds.at("coin"), 292);
+    entries = Store.Stored();
+    entries.at("game_state_save").resize(100);
+    Store = Services::MemoryKeyValueStore(entries);
+    Game.Start();
+    EXPECT_EQ(Count("coin"), 292);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the one saved before it starts")));
+}
+
+TEST_F(Saving, AMemberNameOneByteOffIsReadAsThatMemberWhenThereIsNothingEarlier) {
+    Game.Start();
+    State().InventoryState.ItemsByIds["coin"] = 111;
+    Game.Quit();
+    ASSERT_FALSE(Store.Has("game_state_save_previous"));
+    const Services::MemoryKeyValueStore::Entries saved = Store.Stored();
+    std::string damaged = saved.at("game_state_save");
+    damaged.replace(damaged.find("\"ItemsByIds\""), 12, "\"ItemsbyIds\"");
+
+    for (const bool byHand : {false, true}) {
+        Store = Services::MemoryKeyValueStore(saved);
+        if (byHand) {
+            WriteByHand(damaged);
+        } else {
+            Put("game_state_save", damaged);
+        }
+        Logged.Warnings.clear();
+        Game.Start();
+        EXPECT_EQ(Count("coin"), 111) << byHand;
+        const std::string reason = byHand ? "\"ItemsbyIds\" looks like" : "changed since it was written";
+        EXPECT_THAT(Logged.Warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr("as far as it can be read"),
+                                                                         testing::HasSubstr(reason))));
+        EXPECT_EQ(Store.Get("game_state_save_unreadable"), damaged) << byHand;
+        Game.Quit();
+        EXPECT_EQ(Stored().InventoryState.ItemsByIds.at("coin"), 111) << byHand;
+    }
 }
 
 TEST_F(Saving, TheGameRunsAndSavesWhateverTheStoredNumbersAre) {
