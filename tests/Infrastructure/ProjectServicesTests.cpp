@@ -2,6 +2,7 @@
 
 #include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/Gizmos/DrawGizmosFeature.h"
+#include "Common/Inventories/ItemConfig.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Services/PauseService.h"
 #include "Common/Services/ScreenServices.h"
@@ -12,6 +13,7 @@
 #include "Infrastructure/AssetManagement/AssetProvider.h"
 #include "Infrastructure/Coroutines/ICoroutineRunner.h"
 #include "Support/FarmTest.h"
+#include "Support/SourceFolder.h"
 
 namespace Furrow {
 
@@ -92,26 +94,39 @@ TEST(Settings, ScaleTheScreenAndNeedEveryConfig) {
     EXPECT_THROW(ContentWith("GameSettings", R"("Settings/InteractTriggersConfig")", "null"), ContentError);
 }
 
-TEST(Settings, TwoItemsOfOneIdAreBrokenContentAndStopTheStart) {
+TEST(Settings, OfTwoItemsOfOneIdTheFirstStaysWithAnError) {
     const std::string coin = R"({"Type": "CurrencyConfig", "Id": "coin"})";
+    const auto content = LoadGameContent({{"Items/b", coin}, {"Items/a", coin}});
     const Log::Capture logged;
-    const auto oneCoin = LoadGameContent({{"Items/a", coin}});
-    const AssetProvider one(*oneCoin);
-    EXPECT_NE(one.TryGetItemConfig("coin"), nullptr);
-    EXPECT_EQ(one.TryGetItemConfig("gem"), nullptr);
-    EXPECT_THAT(logged.Errors, ElementsAre("ItemConfig is null for itemId = gem"));
+    const AssetProvider assets(*content);
+    EXPECT_EQ(assets.TryGetItemConfig("coin")->Name(), "a");
+    EXPECT_EQ(assets.TryGetItemConfig("gem"), nullptr);
+    EXPECT_THAT(logged.Errors,
+                ElementsAre("Same id = coin. Config1 = b; Config2 = a", "ItemConfig is null for itemId = gem"));
+}
 
-    const auto twoCoins = LoadGameContent({{"Items/b", coin}, {"Items/a", coin}});
-    const AssetProvider two(*twoCoins);
-    EXPECT_THAT([&] { two.ItemConfigs(); },
-                testing::ThrowsMessage<ContentError>(testing::StrEq(R"(Items: a and b have the same Id, "coin")")));
+/// A second carrot seed, of another title, after the first.
+const Resources& ContentWithTwoCarrotSeeds() {
+    static const auto content = [] {
+        ContentFiles files = ReadContentFolder(std::string(SourceFolder()) + "/content");
+        std::string copy = files.at("Items/Seeds/carrot_seed");
+        copy.replace(copy.find(R"("Carrot")"), 8, R"("Carrot of another Id")");
+        files["Items/Seeds/carrot_seed_copy"] = copy;
+        return LoadGameContent(files);
+    }();
+    return *content;
+}
 
-    // The game itself, which must not play, nor save, a farm whose items it cannot tell apart.
-    const auto content = ContentWith("Items/Seeds/carrot_seed", R"("Id": "carrot_seed")", R"("Id": "tomato_seed")");
-    Services::MemoryKeyValueStore store;
-    GameRun run(*content, store);
-    EXPECT_THROW(run.Start(), ContentError);
-    EXPECT_TRUE(store.Stored().empty());
+class TwoItemsOfOneId : public GameTest {
+protected:
+    TwoItemsOfOneId() : GameTest(ContentWithTwoCarrotSeeds()) {}
+};
+
+TEST_F(TwoItemsOfOneId, StartTheGameWithTheFirstAndAnError) {
+    Game.Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Same id = carrot_seed. Config1 = carrot_seed_copy; Config2 = carrot_seed"));
+    Play("close-popups\nwalk-to SeedShop\ntap Interact\nwithin 1 expect-visible carrot_seed/BuyOne\n"
+         "expect-count carrot_seed = 1\nexpect-no-text \"another Id\"");
 }
 
 } // namespace Furrow

@@ -35,8 +35,10 @@ std::vector<Services::ProductDefinition> PurchaseService::BuildCatalogue() const
         if (!config || config->GooglePlayId.empty()) continue;
         Settings().DebugLog(fmt::format("Registering product: {} store id: '{} type: {}", config->InGameId,
                                         config->GooglePlayId, EnumName(config->ProductType)));
-        catalogue.push_back(
-            {config->InGameId, config->ProductType, {{std::string(PurchaseConfig::StoreName), config->GooglePlayId}}});
+        catalogue.push_back({config->InGameId,
+                             config->ProductType,
+                             {{std::string(PurchaseConfig::StoreName), config->GooglePlayId}},
+                             config->Usd});
     }
     return catalogue;
 }

@@ -5,7 +5,6 @@
 #include "Common/Maps/MapInfoProvider.h"
 #include "Common/Prefabs/PrefabsConfig.h"
 #include "Common/Save/EntitySaveStates.h"
-#include "Common/Save/GameStateProvider.h"
 #include "Core/Entities/EntityFactory.h"
 #include "Core/Entities/EntityRegistryService.h"
 #include "Core/Entities/EntityStateHolder.h"
@@ -28,29 +27,17 @@ void MapObjectsLoadService::Load() {
 void LoadSaveEntitiesService::Load() {
     for (const auto& [guid, state] : _map.MapState().EntityStates.States()) {
         const auto* origin = state->TryGetState<PrefabState>();
-        // Without a template id, these are the records of the scene's own objects.
-        if (!origin) continue;
-        const PrefabData* prefab = _assets.Settings().PrefabsConfig->GetPrefabData(origin->PrefabId);
+        const PrefabData* prefab = origin ? _assets.Settings().PrefabsConfig->GetPrefabData(origin->PrefabId) : nullptr;
+        if (!prefab) continue;
         const auto* pose = state->TryGetState<SavePositionAndRotationState>();
-        if (!prefab) {
-            // What held it says so: its bed, or its grid.
-            LeaveOut(guid);
-        } else if (_registry.Find(guid).IsValid()) {
+        if (_registry.Find(guid).IsValid()) {
             // The two would share their saved states, and the end of this one would take the other's along.
             Log::Warning("The saved object {} ({}) has the GUID of one in the scene and is left out", guid, prefab->Id);
-            LeaveOut(guid);
         } else if (pose && Math::IsFinite(pose->Position)) {
             _entities.Create(*prefab, pose->Position, pose->Rotation, guid);
         } else {
             Log::Warning("The saved object {} ({}) has no pose and is left out", guid, prefab->Id);
-            LeaveOut(guid);
         }
-    }
-}
-
-void LoadSaveEntitiesService::LeaveOut(const std::string& guid) {
-    for (const auto& [offer, bought] : _gameState.State().BuildingShopItemsState.States.States()) {
-        std::erase(bought->ObjectIds, guid);
     }
 }
 

@@ -9,7 +9,6 @@ namespace Furrow {
 class AssetProvider;
 class EntityFactory;
 class EntityRegistryService;
-class GameStateProvider;
 class MapInfoProvider;
 
 /// Makes an entity of every active node that the scene gives a converter, and finds it its saved states.
@@ -25,24 +24,20 @@ private:
     EntityRegistryService& _registry;
 };
 
-/// Makes again the objects that were made during play. One that cannot be made stays in the save as it is.
+/// Makes again the objects that were made during play. One that cannot be made stays in the save as it is, and keeps
+/// its place on its grid and in the building shop's count, for a build that can make it.
 class LoadSaveEntitiesService {
 public:
     LoadSaveEntitiesService(EntityFactory& entities, MapInfoProvider& map, AssetProvider& assets,
-                            const EntityRegistryService& registry, GameStateProvider& gameState)
-        : _entities(entities), _map(map), _assets(assets), _registry(registry), _gameState(gameState) {}
-    /// An object that cannot be made is left out, with a warning, and stays in the save; the building shop no longer
-    /// counts it as bought, and its grid frees its place (`GridInitializer`).
+                            const EntityRegistryService& registry)
+        : _entities(entities), _map(map), _assets(assets), _registry(registry) {}
     void Load();
 
 private:
-    void LeaveOut(const std::string& guid);
-
     EntityFactory& _entities;
     MapInfoProvider& _map;
     AssetProvider& _assets;
     const EntityRegistryService& _registry;
-    GameStateProvider& _gameState;
 };
 
 /// Brings the map's entities into being: the scene's own, what a new game starts with, and what the save adds.

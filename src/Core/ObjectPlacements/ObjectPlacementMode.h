@@ -21,11 +21,8 @@ struct ObjectPlacementMode {
     Furrow::PlaceType PlaceType = Furrow::PlaceType::Cell;
     GridZoneTags ZoneTags = GridZoneTags::None;
 
-    /// Where the player aims on the ground, and what is added to that.
+    /// Where the player aims on the ground.
     Vec3 HitPoint;
-    /// Moves the next copy off the place that was just taken, until the aim moves on from where it was then.
-    Vec3 AimNudge{0};
-    Vec3 NudgedAim;
     bool ObjectOnGrid = false;
     /// The nearest grid that takes the object, whether or not the aim is on it.
     std::string GridId;

@@ -29,35 +29,6 @@ std::string BuildingTitleOf(PackedEntity object) {
     return offer && offer->Config ? offer->Config->Title() : std::string();
 }
 
-/// The free place next to the one just taken that lies nearest the aim, and where it is. Along a fence's line
-/// first, then beside it.
-std::optional<Vec3> FindFreeNeighbour(const ObjectPlacementMode& mode, const Grid& grid) {
-    const Vec3 aim = mode.HitPoint - mode.AimNudge;
-    std::optional<Vec3> nearest;
-    const auto consider = [&](bool isFree, Vec3 place) {
-        const auto flat = [](Vec3 point) { return Vec2(point.x, point.z); };
-        if (isFree && (!nearest || glm::distance(flat(place), flat(aim)) < glm::distance(flat(*nearest), flat(aim))))
-            nearest = place;
-    };
-    if (mode.PlaceType == PlaceType::Edge) {
-        const Vec2Int along = mode.EdgeType == EdgeType::Horizontal ? Vec2Int(1, 0) : Vec2Int(0, 1);
-        const Vec2Int across(along.y, along.x);
-        for (const Vec2Int& step : {along, -along, across, -across}) {
-            const Vec2Int cell = mode.EdgeCell + step;
-            consider(grid.IsEdgeAvailable(cell, mode.EdgeType),
-                     GridUtils::GetEdgePosition(cell, mode.EdgeType, *grid.Zone, grid.CellSize));
-            if (nearest && step == -along) break;
-        }
-    } else {
-        const Vec2Int size = mode.ObjectRotatedSize;
-        for (const Vec2Int& step : {Vec2Int(size.x, 0), Vec2Int(-size.x, 0), Vec2Int(0, size.y), Vec2Int(0, -size.y)}) {
-            const Vec2Int corner = mode.LeftBottomCell + step;
-            consider(grid.CanPlaceAt(corner, size), grid.GetObjectWorldPosition(corner, size));
-        }
-    }
-    return nearest;
-}
-
 /// Makes the moved object's own place count as free.
 void ExcludeOldPlace(const ObjectPlacementMode& mode) {
     Grid* grid = mode.StartGridEntity.Find<Grid>();
@@ -236,13 +207,6 @@ bool ObjectPlacementModeService::TryRestart(ObjectPlacementMode& mode) const {
     }
     if (!CanPay(mode.Price)) return false;
     mode.GuidId = GuidGenerator::GenerateGuid();
-    // The aim still rests on the piece just bought, where the next one would show in red as if it were refused.
-    const Grid* grid = mode.GridEntity.Find<Grid>();
-    const auto free = grid && mode.ObjectOnGrid ? FindFreeNeighbour(mode, *grid) : std::nullopt;
-    const Vec3 aim = mode.HitPoint - mode.AimNudge;
-    // The piece just bought may itself stand where an earlier nudge put it, away from the aim.
-    mode.AimNudge = free ? mode.AimNudge + (*free - mode.SnappedObjectPosition) * Vec3(1, 0, 1) : Vec3(0);
-    mode.NudgedAim = aim;
     return true;
 }
 

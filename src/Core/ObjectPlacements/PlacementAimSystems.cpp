@@ -9,9 +9,6 @@
 namespace Furrow {
 namespace {
 
-/// How far the aim may wander before the next copy stops keeping off the place just taken: less than half a cell.
-constexpr float NudgeHoldDistance = 0.6f;
-
 void RotatePlacement(ObjectPlacementMode& mode, RotateDirectionType direction) {
     if (mode.PlaceType == PlaceType::Edge) {
         const bool facesAway = mode.FacingDirection == FacingDirection::AwayFromCell;
@@ -61,10 +58,7 @@ void GridDetectionSystem::Run() {
     for (auto [entity, mode] : _modes) {
         const Node* player = EcsFactory::NodeOf(_character.Entity());
         if (!player) return;
-        const Vec3 aim = _aim.GetMovePlaceableObjectPointPosition(player->Position());
-        const Vec3 moved = (aim - mode.NudgedAim) * Vec3(1, 0, 1);
-        if (glm::length(moved) > NudgeHoldDistance) mode.AimNudge = Vec3(0);
-        mode.HitPoint = aim + mode.AimNudge;
+        mode.HitPoint = _aim.GetMovePlaceableObjectPointPosition(player->Position());
         ChooseGrid(mode);
     }
 }

@@ -1,6 +1,9 @@
 #include "Engine/Services/LocalStoreSdk.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
 
 #include "Engine/Services/ServiceJournal.h"
 
@@ -11,10 +14,12 @@ void LocalStoreSdk::Initialize(const std::vector<ProductDefinition>& catalogue, 
     for (const ProductDefinition& definition : catalogue) {
         _journal.Write("Store", "AddProduct", definition.Id);
         const auto& ids = definition.StoreSpecificIds;
+        // A store quotes whole cents.
+        const double price = std::round(definition.Usd * 100) / 100;
         _products.push_back({definition.Id,
                              ids.empty() ? definition.Id : ids.begin()->second,
                              !UnavailableProducts.contains(definition.Id),
-                             {definition.Id, "A stand-in product", 0.99, "$0.99", "USD"}});
+                             {definition.Id, "A stand-in product", price, fmt::format("${:.2f}", price), "USD"}});
     }
     _journal.Write("Store", "Initialize");
     // As early as a store can: the game has no scene yet.

@@ -9,8 +9,8 @@ namespace Furrow::Services {
 
 class ServiceJournal;
 
-/// Stands in for the in-app store, and takes no money. Left alone, it starts, offers all that is registered at one
-/// price, and lets every purchase through.
+/// Stands in for the in-app store, and takes no money. Left alone, it starts, offers all that is registered at the
+/// price that the catalogue gives, and lets every purchase through.
 class LocalStoreSdk final : public IStoreSdk, private IStoreController, private IStoreExtensions {
 public:
     explicit LocalStoreSdk(ServiceJournal& journal) : _journal(journal) {}

@@ -20,6 +20,8 @@ struct ProductDefinition {
     ProductType Type = ProductType::Consumable;
     /// By the name of the store.
     std::map<std::string, std::string, std::less<>> StoreSpecificIds;
+    /// The price that the game's content gives, in US dollars. A store quotes its own; a stand-in quotes this.
+    double Usd = 0;
 };
 
 struct ProductMetadata {

@@ -44,15 +44,14 @@ public:
         return _resources.LoadAll<T>(path);
     }
 
-    /// Two with one id are broken content: a save could not tell them apart. Throws `ContentError`.
+    /// Of two with one id, the first stays, and the error names both.
     template <class T>
     ConfigsById<T> LoadConfigs(std::string_view path) const {
         ConfigsById<T> configs;
         for (const T* config : LoadAll<T>(path)) {
             const auto [held, added] = configs.try_emplace(std::string(config->GetId()), config);
             if (added) continue;
-            throw ContentError(fmt::format("{}: {} and {} have the same Id, \"{}\"", path, held->second->Name(),
-                                           config->Name(), held->first));
+            Log::Error("Same id = {}. Config1 = {}; Config2 = {}", held->first, config->Name(), held->second->Name());
         }
         return configs;
     }

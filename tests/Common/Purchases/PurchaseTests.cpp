@@ -126,7 +126,7 @@ TEST_F(Purchases, AStoreThatFailsToStartSellsNothingButItsLastPricesShow) {
     Game.Restart();
     Buy("gems");
     EXPECT_TRUE(WasLogged("BuyProductID FAIL. Not initialized."));
-    EXPECT_EQ(Config("gems").LocalizedPriceString(Store, Resolve<Services::Platform>()), "0.99 USD");
+    EXPECT_EQ(Config("gems").LocalizedPriceString(Store, Resolve<Services::Platform>()), "4.5 USD");
     EXPECT_EQ(Config("unlisted").LocalizedPrice(Store), "");
 }
 

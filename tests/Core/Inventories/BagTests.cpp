@@ -100,7 +100,7 @@ TEST_F(FlowerBedBagTest, ABedOfAnotherTypeShowsItsOwnSeedsAndTakesNoOther) {
     EXPECT_EQ(Resolve<PlantingGardenBedService>().GetPlantConfig(GardenBedType::GardenBed), Seed("carrot_seed"));
 }
 
-TEST_F(BagTest, FromTheHudItStaysOpenUntilAPopupOrPlacementComes) {
+TEST_F(BagTest, FromTheHudItStaysOpenUntilItIsClosedOrAPopupComesAlsoWhilePlacing) {
     Give("carrot_seed", -2);
     Player.Tap("Bag");
     Game.Wait(1);
@@ -115,9 +115,14 @@ TEST_F(BagTest, FromTheHudItStaysOpenUntilAPopupOrPlacementComes) {
     Game.Frame();
     EXPECT_FALSE(IsOpen());
 
-    Play("close-popups\ntap Bag\nwalk-to Bed4");
+    // Neither a move that starts nor one that runs closes it: only its own button does.
+    Play("close-popups\ntap Bag\nwalk-to Bed4\ntap MoveObject\nwait 1");
     EXPECT_TRUE(IsOpen());
-    Play("tap MoveObject\nwait 0.2");
+    Play("tap Close\nwait 0.2");
+    EXPECT_FALSE(IsOpen());
+    Play("tap Bag\nwait 2\nexpect-visible Confirm");
+    EXPECT_TRUE(IsOpen());
+    Play("tap Close\nwait 0.2\nexpect-visible Confirm");
     EXPECT_FALSE(IsOpen());
 }
 

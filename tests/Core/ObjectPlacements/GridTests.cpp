@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "Common/Ecs/EcsFactory.h"
 #include "Common/Ecs/EntityRecords.h"
 #include "Common/Maps/MapInfoProvider.h"
 #include "Common/Save/GameStateProvider.h"
+#include "Common/Save/SaveWriter.h"
+#include "Core/Entities/EntityRegistryService.h"
 #include "Core/Harvests/Weeds/WeedsHolder.h"
 #include "Core/ObjectPlacements/Grids/Grid.h"
 #include "Core/ObjectPlacements/Grids/GridDirections.h"
@@ -152,38 +155,57 @@ TEST_F(FarmGridTest, ASaveThatNamesMissingObjectsAndCellsOffTheGridLoads) {
     EXPECT_EQ(EntityOf("GardenGrid").Get<Grid>().State->ObjectIdToCellsMap.at(bed), (std::vector<Vec2Int>{{6, 3}}));
 }
 
-TEST_F(FarmGridTest, AnObjectLeftOutAtLoadFreesItsPlaceWithOneWarningAndIsNoLongerCountedAsBought) {
+TEST_F(FarmGridTest, AnObjectThatCannotBeMadeAtLoadKeepsItsRecordItsPlaceAndItsPurchaseForABuildThatCan) {
     Game.Start({.Platform = {.Cheats = true}});
-    Play("tap Cheats\ntap Coins\ntap Close");
+    Play("tap Cheats\ntap Coins\ntap Close\n"
+         "tap Build\ntap garden_bed/Buy\nwait 0.3\nwalk-to 5 -1\nlook-at 5 0 -5\ntap Confirm\nwait 0.2\n"
+         "tap Cancel\nwait 0.2\nexpect-hidden Confirm");
     const auto bought = [&] {
         return Resolve<GameStateProvider>()
             .State()
             .BuildingShopItemsState.States.GetOrCreateState("garden_bed")
             .ObjectIds;
     };
-    const std::function<void(EntityState&)> damages[] = {
-        // A later build's template, or a damaged one.
-        [](EntityState& record) { record.TryGetState<PrefabState>()->PrefabId = "bed_of_a_later_build"; },
-        [](EntityState& record) { record.TryRemoveState<SavePositionAndRotationState>(); },
-    };
-    for (const auto& damage : damages) {
-        SCOPED_TRACE(&damage - damages);
-        // Each time on the place that the last one left.
-        Play("tap Build\ntap garden_bed/Buy\nwait 0.3\nwalk-to 5 -1\nlook-at 5 0 -5\ntap Confirm\nwait 0.2\n"
-             "tap Cancel\nwait 0.2\nexpect-hidden Confirm");
-        ASSERT_EQ(bought().size(), 1u);
-        const std::string guid = bought().front();
-        const std::vector<Vec2Int> cells = EntityOf("GardenGrid").Get<Grid>().State->ObjectIdToCellsMap.at(guid);
+    ASSERT_EQ(bought().size(), 1u);
+    const std::string guid = bought().front();
+    const auto record = [&] { return Resolve<MapInfoProvider>().MapState().EntityStates.TryGetState(guid); };
+    const std::vector<Vec2Int> cells = EntityOf("GardenGrid").Get<Grid>().State->ObjectIdToCellsMap.at(guid);
+    const Vec3 place = EcsFactory::NodeOf(Resolve<EntityRegistryService>().Find(guid))->Position();
+    const SavePositionAndRotationState pose = *record()->TryGetState<SavePositionAndRotationState>();
 
-        damage(*Resolve<MapInfoProvider>().MapState().EntityStates.TryGetState(guid));
+    struct Case {
+        // A later build's template, or a damaged one, is left out without a word; a missing pose with one.
+        std::size_t Warnings;
+        std::function<void(EntityState&)> Damage, Mend;
+    } const cases[] = {
+        {0, [](EntityState& saved) { saved.TryGetState<PrefabState>()->PrefabId = "bed_of_a_later_build"; },
+         [](EntityState& saved) { saved.TryGetState<PrefabState>()->PrefabId = "garden_bed"; }},
+        {1, [](EntityState& saved) { saved.TryRemoveState<SavePositionAndRotationState>(); },
+         [&](EntityState& saved) { saved.GetOrCreateState<SavePositionAndRotationState>() = pose; }},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(&damaged - cases);
+        damaged.Damage(*record());
+        const std::string before = SaveWriter::ToText(*record());
         Game.Restart();
-        EXPECT_THAT(std::exchange(Logged.Warnings, {}), testing::ElementsAre(testing::HasSubstr(guid)));
+        EXPECT_FALSE(Resolve<EntityRegistryService>().Find(guid).IsValid());
+        EXPECT_THAT(std::exchange(Logged.Warnings, {}), testing::SizeIs(damaged.Warnings));
+        ASSERT_NE(record(), nullptr);
+        EXPECT_EQ(SaveWriter::ToText(*record()), before);
         const GridState& grid = *EntityOf("GardenGrid").Get<Grid>().State;
-        EXPECT_FALSE(grid.ObjectIdToCellsMap.contains(guid));
-        for (const Vec2Int& cell : cells) EXPECT_FALSE(grid.CheckOccupied(cell));
-        EXPECT_THAT(bought(), testing::IsEmpty());
-        // The record itself stays, for a build that can make it.
-        EXPECT_NE(Resolve<MapInfoProvider>().MapState().EntityStates.TryGetState(guid), nullptr);
+        ASSERT_TRUE(grid.ObjectIdToCellsMap.contains(guid));
+        EXPECT_EQ(grid.ObjectIdToCellsMap.at(guid), cells);
+        for (const Vec2Int& cell : cells) EXPECT_THAT(grid.ObjectOn(cell), testing::Pointee(guid));
+        EXPECT_THAT(bought(), testing::ElementsAre(guid));
+
+        // A build that can make it finds it whole.
+        damaged.Mend(*record());
+        Game.Restart();
+        const PackedEntity bed = Resolve<EntityRegistryService>().Find(guid);
+        ASSERT_TRUE(bed.IsValid());
+        EXPECT_EQ(bed.Get<GridReference>().Entity, EntityOf("GardenGrid"));
+        EXPECT_LT(glm::distance(EcsFactory::NodeOf(bed)->Position(), place), 0.001);
+        EXPECT_THAT(bought(), testing::ElementsAre(guid));
     }
 }
 

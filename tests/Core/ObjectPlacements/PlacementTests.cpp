@@ -189,7 +189,13 @@ TEST_F(PlacementTest, ConfirmAndCancelInOneFrameBuildOneCopyAndStop) {
     EXPECT_TRUE(IsPlacing());
 }
 
-TEST_F(PlacementTest, TheNextCopyStartsOnAFreePlaceBesideTheOneJustTakenUntilTheAimMovesOn) {
+TEST_F(PlacementTest, TheNextCopyStartsInRedOnTheOneJustPlacedAndIsRefusedThereUntilTheAimMovesOn) {
+    const auto& config = *Resolve<AssetProvider>().Settings().ObjectPlacementsConfig;
+    const auto tint = [&] {
+        const Node& hologram = *EcsFactory::NodeOf(Mode().HologramEntity);
+        const auto* renderer = hologram.GetComponentsInChildren<Render::MeshRenderer>().front();
+        return renderer->GetPropertyBlock().GetColor(Render::PropertyId::BaseColor);
+    };
     Give("coin", 1000);
     for (const char* id : {"fence", "path"}) {
         SCOPED_TRACE(id);
@@ -198,36 +204,20 @@ TEST_F(PlacementTest, TheNextCopyStartsOnAFreePlaceBesideTheOneJustTakenUntilThe
         const Vec3 taken = Mode().SnappedObjectPosition;
         Confirm();
         ASSERT_TRUE(IsPlacing());
-        EXPECT_TRUE(Mode().CanPlace);
-        EXPECT_NEAR(glm::distance(Mode().SnappedObjectPosition, taken), 2, 0.01) << "one cell over";
-        Game.Wait(1);
-        EXPECT_TRUE(Mode().CanPlace) << "it stays there while the aim rests";
-
-        AimAt(3.3f, -7.2f);
-        EXPECT_NEAR(Mode().SnappedObjectPosition.x, taken.x, 0.01) << "it follows the aim again";
-        EXPECT_NEAR(Mode().SnappedObjectPosition.z, taken.z - 2, 0.01);
-        AimAt(3.3f, -5.2f);
         EXPECT_EQ(Mode().SnappedObjectPosition, taken);
         EXPECT_FALSE(Mode().CanPlace);
-        Cancel();
-    }
-}
+        EXPECT_EQ(tint(), config.NotCanPlacePlaceableObjectColor);
+        Play("expect-visible Confirm/Face/Blocked");
 
-TEST_F(PlacementTest, InARunOfCopiesEachStartsOnAFreePlaceWhileTheAimRestsOnTheFirst) {
-    Give("coin", 1000);
-    for (const char* id : {"fence", "path"}) {
-        SCOPED_TRACE(id);
-        Buy(id);
-        AimAt(3.3f, -5.2f);
-        std::vector<Vec3> taken;
-        for (int copy = 1; copy <= 4; ++copy) {
-            SCOPED_TRACE(copy);
-            ASSERT_TRUE(Mode().CanPlace);
-            EXPECT_THAT(taken, testing::Not(testing::Contains(Mode().SnappedObjectPosition)));
-            taken.push_back(Mode().SnappedObjectPosition);
-            Confirm();
-            ASSERT_TRUE(IsPlacing());
-        }
+        const double coins = Count("coin");
+        Confirm();
+        EXPECT_TRUE(IsPlacing());
+        EXPECT_EQ(Count("coin"), coins);
+        EXPECT_EQ(ShopItem(id).BoughtCount(), 1);
+
+        AimAt(3.3f, -7.2f);
+        EXPECT_TRUE(Mode().CanPlace);
+        EXPECT_EQ(tint(), config.CanPlacePlaceableObjectColor);
         Cancel();
     }
 }

@@ -9,16 +9,14 @@
 #include "Core/Inventories/Bag/InventoryBagItemsPanel.h"
 #include "Core/Inventories/Bag/InventoryBagWindow.h"
 #include "Core/Inventories/CharacterGameInventoryService.h"
-#include "Core/ObjectPlacements/ObjectPlacementModeService.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"
 
 namespace Furrow {
 
 InventoryBagWindowService::InventoryBagWindowService(UIMainService& windows, AssetProvider& assets,
                                                      CharacterProvider& character,
-                                                     CharacterGameInventoryService& inventory,
-                                                     ObjectPlacementModeService& placement)
-    : _windows(windows), _character(character), _inventory(inventory), _placement(placement) {
+                                                     CharacterGameInventoryService& inventory)
+    : _windows(windows), _character(character), _inventory(inventory) {
     for (const auto& [id, config] : assets.ItemConfigs()) {
         const auto* item = dynamic_cast<const IInventoryBagItem*>(config);
         if (item) _itemInfosByTabTypes[item->TabType()].push_back({item});
@@ -63,7 +61,7 @@ bool InventoryBagWindowService::NeedRestartWindow(const BagContext& next, const 
 
 bool InventoryBagWindowService::NeedCloseWindow(const BagContext& context) const {
     // A bag that was opened to look into has no target to lose.
-    if (!context) return _windows.IsAnyPopups() || _placement.HasMode();
+    if (!context) return _windows.IsAnyPopups();
     auto* user = _character.Entity().Find<InteractionUser>();
     return !user || !(user->CheckTarget(InteractActionType::AddProductToStand) ||
                       user->CheckTarget(InteractActionType::PlantingGardenBed));

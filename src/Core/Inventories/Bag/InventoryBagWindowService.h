@@ -8,14 +8,13 @@ namespace Furrow {
 class AssetProvider;
 class CharacterGameInventoryService;
 class CharacterProvider;
-class ObjectPlacementModeService;
 class UIMainService;
 
 /// Opens the bag, keeps its counts up to date, and closes it when it is no longer wanted.
 class InventoryBagWindowService final : public Di::ITickable {
 public:
     InventoryBagWindowService(UIMainService& windows, AssetProvider& assets, CharacterProvider& character,
-                              CharacterGameInventoryService& inventory, ObjectPlacementModeService& placement);
+                              CharacterGameInventoryService& inventory);
 
     const InventoryBagTabs& ItemInfosByTabTypes() const { return _itemInfosByTabTypes; }
     /// An open bag turns to the new target.
@@ -32,7 +31,6 @@ private:
     UIMainService& _windows;
     CharacterProvider& _character;
     CharacterGameInventoryService& _inventory;
-    ObjectPlacementModeService& _placement;
     InventoryBagTabs _itemInfosByTabTypes;
 };
 

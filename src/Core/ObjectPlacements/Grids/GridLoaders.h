@@ -7,7 +7,6 @@ namespace Furrow {
 
 class AssetProvider;
 class EntityRegistryService;
-class MapInfoProvider;
 
 /// The object was put where its saved states say.
 struct SavePositionAndRotation {};
@@ -24,18 +23,16 @@ public:
     void TryInitialize(PackedEntity entity, EntityState* entityState) const;
 };
 
-/// Binds a grid's saved occupancy, and links the objects that it names to the grid. The place of an object that is not
-/// there, for it was left out at load, is freed.
+/// Binds a grid's saved occupancy, and links the objects that it names to the grid. An id with no object keeps its
+/// place, for a build that can make the object.
 class GridInitializer {
 public:
-    GridInitializer(AssetProvider& assets, EntityRegistryService& registry, MapInfoProvider& map)
-        : _assets(assets), _registry(registry), _map(map) {}
+    GridInitializer(AssetProvider& assets, EntityRegistryService& registry) : _assets(assets), _registry(registry) {}
     void TryInitialize(PackedEntity entity, EntityState* entityState) const;
 
 private:
     AssetProvider& _assets;
     EntityRegistryService& _registry;
-    MapInfoProvider& _map;
 };
 
 class ObjectPlacementLoader final : public StateLoader<ObjectPlacementInitializer> {
