@@ -291,6 +291,17 @@ const Obstacle Obstacles[] = {
          std::filesystem::remove(copy);
          return std::make_shared<ReadOnlyFolder>(file.parent_path());
      }},
+    {"ALinkToAFolderThatIsNotThere", "store.db cannot be opened: it leads to ",
+     [](const std::filesystem::path& file) {
+         // As a disk that holds the farm and is not mounted leaves the link to it.
+         const std::filesystem::path disk = file.parent_path() / "disk";
+         const std::filesystem::path away = file.parent_path() / "unmounted";
+         std::filesystem::create_directory(disk);
+         std::filesystem::rename(file, disk / SqliteStore::FileName);
+         std::filesystem::create_symlink(disk / SqliteStore::FileName, file);
+         std::filesystem::rename(disk, away);
+         return std::shared_ptr<void>(nullptr, [disk, away](void*) { std::filesystem::rename(away, disk); });
+     }},
     {"AFolderThisUserMayNotOpen", " cannot be opened: cannot open the folder",
      [](const std::filesystem::path& file) {
          const std::filesystem::path folder = file.parent_path();
@@ -308,10 +319,15 @@ TEST_P(UnopenableStore, StopsTheGameWithTheFileAndTheReasonAndKeepsTheFarm) {
     const SqliteStore::Entries rows = StoreRows(Folder.Path(), ManyRows());
     {
         const auto obstacle = GetParam().Place(File());
-        EXPECT_THAT([&] { SqliteStore{Folder.Path()}; },
-                    testing::ThrowsMessage<HostError>(
-                        testing::AllOf(HasSubstr(Folder.Path().string()), HasSubstr(GetParam().Reason),
-                                       HasSubstr("Furrow stops rather than play a new farm over the one in it"))));
+        // A game that started would play a new farm, and save it.
+        const auto play = [&] {
+            SqliteStore store(Folder.Path());
+            store.Set("key 000", "a new farm");
+            (void)store.Flush();
+        };
+        EXPECT_THAT(play, testing::ThrowsMessage<HostError>(testing::AllOf(
+                              HasSubstr(Folder.Path().string()), HasSubstr(GetParam().Reason),
+                              HasSubstr("Furrow stops rather than play a new farm over the one in it"))));
     }
     EXPECT_EQ(SqliteStore(Folder.Path()).Stored(), rows);
     EXPECT_THAT(Logged.Errors, testing::IsEmpty());
@@ -405,6 +421,17 @@ TEST_F(SqliteStoreTest, AStoreReachedFromTwoFoldersIsClaimedOnce) {
         EXPECT_EQ(second.Get("farm"), "old");
         EXPECT_THROW(SqliteStore{Folder.Path()}, HostError);
     }
+}
+
+TEST_F(SqliteStoreTest, ALinkMadeBeforeTheFirstStartLeadsToWhereTheFarmIsKept) {
+    const std::filesystem::path elsewhere = Folder.Path() / "elsewhere";
+    const std::filesystem::path data = Folder.Path() / "data";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::create_directory(data);
+    std::filesystem::create_symlink("../elsewhere/store.db", data / SqliteStore::FileName);
+    StoreRows(data, {{"farm", "new"}});
+    EXPECT_EQ(SqliteStore(elsewhere).Get("farm"), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(data / SqliteStore::FileName));
 }
 
 TEST_F(SqliteStoreTest, AFolderDeletedInPlayIsMadeAgainWithAllOfTheFarm) {

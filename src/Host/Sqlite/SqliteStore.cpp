@@ -208,6 +208,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milli
         _file = _folder / FileName;
         try {
             Claim();
+            RefuseLinkToNothing();
             ClaimFile();
         } catch (const HostError&) {
             throw;
@@ -263,6 +264,17 @@ void SqliteStore::Claim() {
     _folderLock = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_folderLock < 0) throw std::system_error(errno, std::generic_category(), "cannot open the folder");
     Lock(_folderLock, _folder);
+}
+
+void SqliteStore::RefuseLinkToNothing() const {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(_file, error))) return;
+    const std::filesystem::path target = _folder / std::filesystem::read_symlink(_file, error);
+    // A link made before the first start leads to a file that is still to be made, in a folder that is there. A
+    // folder that is not there is a disk that is not, with the farm on it: a store made now would take the link's
+    // place at the first save.
+    if (error || std::filesystem::exists(target.parent_path(), error)) return;
+    throw CannotOpen(_file, fmt::format("it leads to {}, which is not there", target.string()));
 }
 
 void SqliteStore::ClaimFile() {

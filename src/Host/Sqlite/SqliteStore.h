@@ -44,6 +44,8 @@ public:
 private:
     /// Takes the locks anew, making the folder if it has gone.
     void Claim();
+    /// A link into a folder that is not there leads to a farm out of reach: throws `HostError`.
+    void RefuseLinkToNothing() const;
     void ClaimFile();
     void Release();
     static void Lock(int& lock, const std::filesystem::path& path);
