@@ -270,6 +270,8 @@ test("with storage refused the game plays, and a line over it says that the farm
     const open = await newPhone(t);
     for (const [name, refuse] of Object.entries(refusals)) {
         const tab = await open({before: refuse});
+        // From the start, and not only from the first save, which may come after minutes of play or as the tab closes.
+        assert.match(await tab.notice() ?? "", /will not keep your farm/, name);
         await tab.hideToSave();
         assert.equal(await tab.message(), null, name);
         assert.match(await tab.notice(), /will not keep your farm/, name);

@@ -151,6 +151,16 @@ const storage = {
         } catch (refusal) {
             this.refused(refusal);
         }
+        // Storage that takes not even one entry, as in some private windows, would say so only at the first save,
+        // minutes into play or as the tab closes.
+        if (this.known?.size === 0) {
+            try {
+                localStorage.setItem("furrow-room", "");
+                localStorage.removeItem("furrow-room");
+            } catch (refusal) {
+                if (refusal.name === "QuotaExceededError") this.refused(refusal);
+            }
+        }
         // Half a surrogate pair, which another page at this address may have stored, has no UTF-8.
         const mend = (text) => new TextDecoder().decode(new TextEncoder().encode(text));
         return JSON.stringify(Object.fromEntries([...this.known ?? []].map((entry) => entry.map(mend))));
