@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <system_error>
@@ -127,6 +128,45 @@ void ReadSqliteEntries(const std::filesystem::path& file, std::chrono::milliseco
     }
 }
 
+/// Rows of the table that could not be reached from its root: the key that the index gives each, and why.
+struct Unread {
+    std::string Key;
+    std::string Reason;
+};
+
+/// Reads each leaf page of the table as if it were the whole table, for the rows that the pages above it no longer
+/// lead to. A row is taken only where the index names it, under the same key: a page that has been freed may still
+/// hold an old row.
+void ReadLeaves(const std::string& bytes, SqliteConnection& copy, std::map<sqlite3_int64, Unread>& unread,
+                SqliteStore::Entries& rows) {
+    const auto number = [&](const char* sql) {
+        const auto statement = copy.Prepare(sql);
+        return copy.Step(statement) ? sqlite3_column_int64(statement.get(), 0) : 0;
+    };
+    const auto root = static_cast<std::size_t>(number("SELECT rootpage FROM sqlite_master WHERE name = 'kv'"));
+    const auto size = static_cast<std::size_t>(number("PRAGMA page_size"));
+    constexpr char TableLeaf = 0x0d;
+    // The first page holds the list of tables.
+    for (std::size_t page = 2; root > 1 && size > 0 && page * size <= bytes.size() && !unread.empty(); ++page) {
+        if (page == root || bytes[(page - 1) * size] != TableLeaf) continue;
+        std::string image = bytes;
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * size), size,
+                    image.begin() + static_cast<std::ptrdiff_t>((root - 1) * size));
+        try {
+            SqliteConnection leaf(image);
+            const auto each = leaf.Prepare("SELECT rowid, key, value FROM kv NOT INDEXED");
+            while (leaf.Step(each)) {
+                const auto found = unread.find(sqlite3_column_int64(each.get(), 0));
+                if (found == unread.end() || found->second.Key != SqliteConnection::Column(each, 1)) continue;
+                rows[found->second.Key] = SqliteConnection::Column(each, 2);
+                unread.erase(found);
+            }
+        } catch (const SqliteError&) {
+            // The rest of this page is lost.
+        }
+    }
+}
+
 /// Every row of a damaged file that can still be read on its own, however much of the rest cannot. A scan of the
 /// table stops at its first bad page, so the rows are found by the table and by its index, and read one by one.
 SqliteStore::Entries ReadEachRow(const std::filesystem::path& file) {
@@ -138,24 +178,36 @@ SqliteStore::Entries ReadEachRow(const std::filesystem::path& file) {
     std::fill_n(bytes.begin() + 28, 4, '\0');
     try {
         SqliteConnection copy(bytes);
-        std::set<sqlite3_int64> found;
+        std::map<sqlite3_int64, Unread> found;
         for (const char* sql :
-             {"SELECT rowid FROM kv NOT INDEXED", "SELECT rowid FROM kv INDEXED BY sqlite_autoindex_kv_1"}) {
+             {"SELECT rowid, NULL FROM kv NOT INDEXED", "SELECT rowid, key FROM kv INDEXED BY sqlite_autoindex_kv_1"}) {
             try {
                 const auto each = copy.Prepare(sql);
-                while (copy.Step(each)) found.insert(sqlite3_column_int64(each.get(), 0));
+                while (copy.Step(each)) {
+                    std::string key = SqliteConnection::Column(each, 1);
+                    if (!key.empty() || !found.contains(sqlite3_column_int64(each.get(), 0))) {
+                        found[sqlite3_column_int64(each.get(), 0)].Key = std::move(key);
+                    }
+                }
             } catch (const SqliteError&) {
                 // What was found up to the bad page stays found.
             }
         }
-        for (const sqlite3_int64 rowid : found) {
+        std::map<sqlite3_int64, Unread> unread;
+        for (auto& [rowid, row] : found) {
             try {
-                const auto row = copy.Prepare("SELECT key, value FROM kv WHERE rowid = ?");
-                copy.Bind(row, 1, rowid);
-                if (copy.Step(row)) rows[SqliteConnection::Column(row, 0)] = SqliteConnection::Column(row, 1);
+                const auto statement = copy.Prepare("SELECT key, value FROM kv WHERE rowid = ?");
+                copy.Bind(statement, 1, rowid);
+                if (copy.Step(statement)) {
+                    rows[SqliteConnection::Column(statement, 0)] = SqliteConnection::Column(statement, 1);
+                }
             } catch (const SqliteError& failure) {
-                Log::Warning("A row of {} cannot be read: {}", file.string(), failure.what());
+                unread[rowid] = {std::move(row.Key), failure.what()};
             }
+        }
+        ReadLeaves(bytes, copy, unread, rows);
+        for (const auto& [rowid, row] : unread) {
+            Log::Warning("A row of {} cannot be read: {}", file.string(), row.Reason);
         }
     } catch (const SqliteError&) {
         // Not even the list of tables could be read.
