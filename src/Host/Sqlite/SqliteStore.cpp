@@ -147,7 +147,8 @@ void ReadLeaves(const std::string& bytes, SqliteConnection& copy, std::map<sqlit
     const auto size = static_cast<std::size_t>(number("PRAGMA page_size"));
     constexpr char TableLeaf = 0x0d;
     // The first page holds the list of tables.
-    for (std::size_t page = 2; root > 1 && size > 0 && page * size <= bytes.size() && !unread.empty(); ++page) {
+    const bool isRootInFile = root > 1 && size > 0 && root <= bytes.size() / size;
+    for (std::size_t page = 2; isRootInFile && page * size <= bytes.size() && !unread.empty(); ++page) {
         if (page == root || bytes[(page - 1) * size] != TableLeaf) continue;
         std::string image = bytes;
         std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * size), size,
