@@ -153,22 +153,23 @@ void SetPageCount(const std::filesystem::path& file, std::uint32_t count) {
     Overwrite(file, 28, std::string(bytes, 4));
 }
 
+/// Damages the page of the table that leads to the others and holds no row of its own.
+void BreakRoot(const std::filesystem::path& file) {
+    std::int64_t page = 0;
+    std::int64_t size = 0;
+    {
+        RawDatabase raw(file);
+        page = std::stoll(raw.Run("SELECT rootpage FROM sqlite_master WHERE name = 'kv'"));
+        ASSERT_EQ(raw.Run(fmt::format("SELECT pagetype FROM dbstat WHERE pageno = {}", page)), "internal");
+        size = std::stoll(raw.Run("PRAGMA page_size"));
+    }
+    Overwrite(file, (page - 1) * size, std::string(size, '\x5a'));
+}
+
 /// Damage after which a scan of the table stops part of the way, but single rows can still be read.
 const Damage RowDamages[] = {
     {"ABrokenChainOfPages", [](const std::filesystem::path& file) { BreakRow(file, "a long row"); }},
-    {"ABadPageAboveTheRows",
-     [](const std::filesystem::path& file) {
-         std::int64_t page = 0;
-         std::int64_t size = 0;
-         {
-             RawDatabase raw(file);
-             page = std::stoll(raw.Run("SELECT rootpage FROM sqlite_master WHERE name = 'kv'"));
-             ASSERT_EQ(raw.Run(fmt::format("SELECT pagetype FROM dbstat WHERE pageno = {}", page)), "internal");
-             size = std::stoll(raw.Run("PRAGMA page_size"));
-         }
-         // The page that leads to the others, and holds no row of its own.
-         Overwrite(file, (page - 1) * size, std::string(size, '\x5a'));
-     }},
+    {"ABadPageAboveTheRows", BreakRoot},
     {"TooLargeAPageCount", [](const std::filesystem::path& file) { SetPageCount(file, PageCount(file) + 40); }},
     {"TooSmallAPageCount", [](const std::filesystem::path& file) { SetPageCount(file, PageCount(file) / 2); }},
 };
