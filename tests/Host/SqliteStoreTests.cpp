@@ -190,13 +190,12 @@ TEST_P(DamagedRows, AreReadOneByOneAndTheStoreIsMendedWithAllThatCouldBeRead) {
 INSTANTIATE_TEST_SUITE_P(Of, DamagedRows, testing::ValuesIn(RowDamages),
                          [](const auto& damage) { return std::string(damage.param.Name); });
 
-/// Runs a start-up in a process of its own, which a crash may end; gives its exit status, or 128 and the signal.
-int StartInAChild(const std::filesystem::path& folder, const std::function<void()>& arm) {
+/// Runs work in a process of its own, which a crash may end; gives its exit status, or 128 and the signal.
+int InAChild(const std::function<void()>& work) {
     const pid_t child = fork();
     if (child == 0) {
-        arm();
         try {
-            const SqliteStore store(folder);
+            work();
         } catch (...) {
             _exit(1);
         }
@@ -207,18 +206,21 @@ int StartInAChild(const std::filesystem::path& folder, const std::function<void(
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+/// Has the process killed before that step of a mend.
+void DieBefore(SqliteStore::MendStep step) {
+    static SqliteStore::MendStep fatalStep;
+    fatalStep = step;
+    SqliteStore::BeforeMendStep = [](SqliteStore::MendStep now) {
+        if (now == fatalStep) raise(SIGKILL);
+    };
+}
+
 TEST_F(DamagedStore, AMendCutShortAtAnyStepLeavesAStoreThatBringsTheFarmBack) {
     using Step = SqliteStore::MendStep;
-    static Step fatalStep;
     std::vector<std::pair<std::string, std::function<void()>>> cuts;
     for (const Step step : {Step::WriteNewFile, Step::MakeItDurable, Step::KeepDamagedFile, Step::PutNewFileInPlace,
                             Step::MakePlaceDurable}) {
-        cuts.emplace_back(fmt::format("before step {}", static_cast<int>(step)), [step] {
-            fatalStep = step;
-            SqliteStore::BeforeMendStep = [](Step now) {
-                if (now == fatalStep) raise(SIGKILL);
-            };
-        });
+        cuts.emplace_back(fmt::format("before step {}", static_cast<int>(step)), [step] { DieBefore(step); });
     }
     for (const int write : {1, 2, 8, 30}) {
         cuts.emplace_back(fmt::format("at write {} to the new file", write), [write] { DieAtWrite(write); });
@@ -227,10 +229,44 @@ TEST_F(DamagedStore, AMendCutShortAtAnyStepLeavesAStoreThatBringsTheFarmBack) {
         const std::filesystem::path folder = Folder.Path() / name;
         const SqliteStore::Entries rows = StoreRows(folder, ManyRows());
         Damages[0].Apply(folder / SqliteStore::FileName);
-        EXPECT_EQ(StartInAChild(folder, arm), 128 + SIGKILL) << name;
+        EXPECT_EQ(InAChild([&] {
+                      arm();
+                      const SqliteStore store(folder);
+                  }),
+                  128 + SIGKILL)
+            << name;
         EXPECT_EQ(SqliteStore(folder).Stored(), rows) << name;
         EXPECT_EQ(RawDatabase(folder / SqliteStore::FileName).Run("PRAGMA integrity_check"), "ok") << name;
         EXPECT_FALSE(std::filesystem::exists(folder / "store.db.new")) << name;
+    }
+}
+
+TEST_F(DamagedStore, AWriteThatRemakesTheFileAndIsCutShortBeforeItTakesItsPlaceLosesNothing) {
+    using Step = SqliteStore::MendStep;
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> mishaps[] = {
+        {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+        {"damaged", Damages[0].Apply},
+    };
+    for (const auto& [mishap, befall] : mishaps) {
+        for (const Step step : {Step::KeepDamagedFile, Step::PutNewFileInPlace}) {
+            // A file that has gone leaves nothing to keep.
+            if (std::string_view(mishap) == "deleted" && step == Step::KeepDamagedFile) continue;
+            const std::string name = fmt::format("{} in play, cut before step {}", mishap, static_cast<int>(step));
+            const std::filesystem::path folder = Folder.Path() / name;
+            SqliteStore::Entries rows = StoreRows(folder, ManyRows());
+            rows["later"] = "kept";
+            EXPECT_EQ(InAChild([&] {
+                          SqliteStore store(folder);
+                          befall(folder / SqliteStore::FileName);
+                          DieBefore(step);
+                          store.Set("later", "kept");
+                          (void)store.Flush();
+                      }),
+                      128 + SIGKILL)
+                << name;
+            EXPECT_EQ(SqliteStore(folder).Stored(), rows) << name;
+            EXPECT_FALSE(std::filesystem::exists(folder / "store.db.new")) << name;
+        }
     }
 }
 

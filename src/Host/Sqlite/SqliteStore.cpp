@@ -111,13 +111,14 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database{nullptr, &sqlite3_close};
 };
 
-/// Fills in the rows, as many as can be read. Throws `SqliteError` when the file is no sound store, after that.
-void ReadSqliteEntries(const std::filesystem::path& file, std::chrono::milliseconds wait,
+/// Fills in the rows, as many as can be read, and says whether the file has the table. Throws `SqliteError` when the
+/// file is no sound store, after that.
+bool ReadSqliteEntries(const std::filesystem::path& file, std::chrono::milliseconds wait,
                        SqliteStore::Entries& entries) {
     SqliteConnection connection(file, wait);
     // A read transaction waits out a writer once, and sees the rows and the check of them alike.
     connection.Execute("BEGIN");
-    if (!connection.Step(connection.Prepare("SELECT 1 FROM sqlite_master WHERE name = 'kv'"))) return;
+    if (!connection.Step(connection.Prepare("SELECT 1 FROM sqlite_master WHERE name = 'kv'"))) return false;
     const auto rows = connection.Prepare("SELECT key, value FROM kv");
     while (connection.Step(rows)) entries[SqliteConnection::Column(rows, 0)] = SqliteConnection::Column(rows, 1);
     // A table scan reads past a damaged index or list of free pages, on which every later write would fail. On a
@@ -126,6 +127,7 @@ void ReadSqliteEntries(const std::filesystem::path& file, std::chrono::milliseco
     if (connection.Step(check) && SqliteConnection::Column(check, 0) != "ok") {
         throw SqliteError(SQLITE_CORRUPT, SQLITE_CORRUPT, 0, SqliteConnection::Column(check, 0).c_str());
     }
+    return true;
 }
 
 /// Rows of the table that could not be reached from its root: the key that the index gives each, and why.
@@ -272,6 +274,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milli
             }
             _unwritable = fmt::format("{}: {}", _folder.string(), failure.what());
         }
+        if (!_unwritable && FinishCutShortMend(wait)) return;
         if (!_unwritable) Load(wait);
         if (_damage) {
             // A mended store gets at once all that could be read from the damaged one.
@@ -349,6 +352,43 @@ bool SqliteStore::Leads(const std::filesystem::path& path, int lock) {
     struct stat now {};
     return fstat(lock, &held) == 0 && stat(path.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
            held.st_ino == now.st_ino;
+}
+
+std::filesystem::path SqliteStore::Target() const {
+    std::error_code ignored;
+    std::filesystem::path target = std::filesystem::weakly_canonical(_file, ignored);
+    return target.empty() ? _file : target;
+}
+
+bool SqliteStore::FinishCutShortMend(std::chrono::milliseconds wait) {
+    const std::filesystem::path fresh = Target().string() + ".new";
+    if (!std::filesystem::exists(fresh)) return false;
+    Entries rows;
+    bool isWhole = false;
+    try {
+        // A journal beside it, of a write that was cut short, is rolled back first: what is left is all or nothing.
+        isWhole = ReadSqliteEntries(fresh, wait, rows);
+    } catch (const SqliteError&) {
+        // Not even that.
+    }
+    if (!isWhole) {
+        std::error_code ignored;
+        for (const std::string ending : {"", "-journal"}) std::filesystem::remove(fresh.string() + ending, ignored);
+        return false;
+    }
+    // The new file was written whole, and holds all that the store held and more.
+    _stored = std::move(rows);
+    std::error_code error;
+    const bool isEmpty = std::filesystem::file_size(_file, error) == 0 || error;
+    if (!isEmpty) _damage = "a mend was cut short before its new file took the old one's place";
+    if (const Services::FlushResult result = Replace(_stored, !isEmpty, true); !result) {
+        // The file still lacks what the store holds: the next write puts all of it in a new one.
+        _damage = _damage.value_or("a mend that was cut short is still to be finished");
+    } else if (isEmpty) {
+        Log::Warning("{} is made again from {}, which a mend that was cut short left with all of the farm",
+                     _file.string(), fresh.string());
+    }
+    return true;
 }
 
 void SqliteStore::Load(std::chrono::milliseconds wait) {
@@ -444,21 +484,21 @@ std::string SqliteStore::NameAside(const std::filesystem::path& file) const {
     return aside;
 }
 
-Services::FlushResult SqliteStore::Replace(const Entries& rows, bool isDamaged) {
+Services::FlushResult SqliteStore::Replace(const Entries& rows, bool isDamaged, bool isWritten) {
     std::error_code ignored;
-    // Where a link leads: the new file takes the place of the file, and the link stays.
-    std::filesystem::path target = std::filesystem::weakly_canonical(_file, ignored);
-    if (target.empty()) target = _file;
+    const std::filesystem::path target = Target();
     const std::filesystem::path place = target.parent_path();
     const std::filesystem::path fresh = target.string() + ".new";
     const std::filesystem::path journal = target.string() + "-journal";
     int lock = -1;
     std::string aside;
     try {
-        // What a mend that was cut short left, with a journal that would be played back onto the new file.
-        for (const std::string ending : {"", "-journal"}) std::filesystem::remove(fresh.string() + ending);
-        Step(MendStep::WriteNewFile);
-        WriteSqliteRows(fresh, rows, _writeWait);
+        if (!isWritten) {
+            // What a mend that was cut short left, with a journal that would be played back onto the new file.
+            for (const std::string ending : {"", "-journal"}) std::filesystem::remove(fresh.string() + ending);
+            Step(MendStep::WriteNewFile);
+            WriteSqliteRows(fresh, rows, _writeWait);
+        }
         Step(MendStep::MakeItDurable);
         Sync(fresh);
         Sync(place);
@@ -486,7 +526,8 @@ Services::FlushResult SqliteStore::Replace(const Entries& rows, bool isDamaged) 
         Sync(place);
     } catch (const std::exception& failure) {
         if (lock >= 0) close(lock);
-        std::filesystem::remove(fresh, ignored);
+        // One that is written whole stays for the next start, which puts it in place.
+        if (!isWritten) std::filesystem::remove(fresh, ignored);
         if (!isDamaged) return {fmt::format("{}: {}", _file.string(), failure.what())};
         Log::Error("{} is damaged ({}), and no mended copy of it can be written ({}), so it stays as it is",
                    _file.string(), _damage.value_or(""), failure.what());

@@ -51,12 +51,17 @@ private:
     static void Lock(int& lock, const std::filesystem::path& path);
     /// Whether the path leads to the file or folder that the lock is on, and not to one put in its place.
     static bool Leads(const std::filesystem::path& path, int lock);
+    /// Where a link leads: a new file takes the place of the file, and the link stays.
+    std::filesystem::path Target() const;
+    /// Puts in place a new file that a mend wrote whole but that had not yet taken the old one's place when the program
+    /// ended. True when the store is read from it.
+    bool FinishCutShortMend(std::chrono::milliseconds wait);
     void Load(std::chrono::milliseconds wait);
     Services::FlushResult Write(const Entries& changes) override;
     Services::FlushResult WriteRows(const Entries& rows);
-    /// Writes the rows to a new file, which then takes the place of the one at the path, if any. A damaged one is
-    /// kept beside it.
-    Services::FlushResult Replace(const Entries& rows, bool isDamaged);
+    /// Writes the rows to a new file, unless it has been written already, which then takes the place of the one at the
+    /// path, if any. A damaged one is kept beside it.
+    Services::FlushResult Replace(const Entries& rows, bool isDamaged, bool isWritten = false);
     std::string NameAside(const std::filesystem::path& file) const;
     HostError HeldElsewhere(std::chrono::milliseconds wait) const;
     static HostError CannotOpen(const std::filesystem::path& path, const std::string& reason);
