@@ -229,7 +229,7 @@ TEST_F(DamagedStore, AMendCutShortAtAnyStepLeavesAStoreThatBringsTheFarmBack) {
         const std::filesystem::path folder = Folder.Path() / name;
         const SqliteStore::Entries rows = StoreRows(folder, ManyRows());
         Damages[0].Apply(folder / SqliteStore::FileName);
-        EXPECT_EQ(InAChild([&] {
+        EXPECT_EQ(InAChild([&arm = arm, &folder] {
                       arm();
                       const SqliteStore store(folder);
                   }),
@@ -255,7 +255,7 @@ TEST_F(DamagedStore, AWriteThatRemakesTheFileAndIsCutShortBeforeItTakesItsPlaceL
             const std::filesystem::path folder = Folder.Path() / name;
             SqliteStore::Entries rows = StoreRows(folder, ManyRows());
             rows["later"] = "kept";
-            EXPECT_EQ(InAChild([&] {
+            EXPECT_EQ(InAChild([&befall = befall, &folder, step] {
                           SqliteStore store(folder);
                           befall(folder / SqliteStore::FileName);
                           DieBefore(step);

@@ -30,6 +30,16 @@ protected:
         entries["game_state_save"] = std::move(text);
         Store = Services::MemoryKeyValueStore(std::move(entries));
     }
+    /// Two generations on the store: 222 coins, and 111 before that.
+    Services::MemoryKeyValueStore::Entries SaveTwoGenerations() {
+        Game.Start();
+        for (const double coins : {111, 222}) {
+            State().InventoryState.ItemsByIds["coin"] = coins;
+            EXPECT_TRUE(Resolve<SaveService>().SaveGameState());
+        }
+        Game.Quit();
+        return Store.Stored();
+    }
     GameState Stored() const { return SaveReader::FromText(Store.Stored().at("game_state_save")); }
     GameState& State() { return Resolve<GameStateProvider>().State(); }
     double SecondsSinceStoredStamp() const {
@@ -106,13 +116,7 @@ TEST_F(Saving, AnUnreadableSaveIsKeptAndANewGameStarts) {
 }
 
 TEST_F(Saving, ADamagedSaveGivesWayToTheOneBeforeItAndANewGameStartsOnlyWhenBothAre) {
-    Game.Start();
-    for (const double coins : {111, 222}) {
-        State().InventoryState.ItemsByIds["coin"] = coins;
-        ASSERT_TRUE(Resolve<SaveService>().SaveGameState());
-    }
-    Game.Quit();
-    const Services::MemoryKeyValueStore::Entries saved = Store.Stored();
+    const Services::MemoryKeyValueStore::Entries saved = SaveTwoGenerations();
     const std::string& current = saved.at("game_state_save");
     ASSERT_EQ(SaveReader::FromText(saved.at("game_state_save_previous")).InventoryState.ItemsByIds.at("coin"), 111);
 
@@ -156,13 +160,7 @@ TEST_F(Saving, ADamagedSaveGivesWayToTheOneBeforeItAndANewGameStartsOnlyWhenBoth
 }
 
 TEST_F(Saving, WhenNeitherGenerationIsSoundTheNewestThatCanBeReadIsPlayed) {
-    Game.Start();
-    for (const double coins : {111, 222}) {
-        State().InventoryState.ItemsByIds["coin"] = coins;
-        ASSERT_TRUE(Resolve<SaveService>().SaveGameState());
-    }
-    Game.Quit();
-    Services::MemoryKeyValueStore::Entries entries = Store.Stored();
+    Services::MemoryKeyValueStore::Entries entries = SaveTwoGenerations();
     // One digit changed in each.
     for (const auto& [key, from, to] : {std::tuple("game_state_save", "\"coin\":222", "\"coin\":292"),
                                         std::tuple("game_state_save_previous", "\"coin\":111", "\"coin\":191")}) {
