@@ -274,15 +274,15 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milli
             }
             _unwritable = fmt::format("{}: {}", _folder.string(), failure.what());
         }
-        if (!_unwritable && FinishCutShortMend(wait)) return;
-        if (!_unwritable) Load(wait);
+        if (_unwritable) {
+            Log::Error("The game cannot be saved: {}", *_unwritable);
+            return;
+        }
+        if (FinishCutShortMend(wait)) return;
+        Load(wait);
         if (_damage) {
             // A mended store gets at once all that could be read from the damaged one.
             (void)Replace(_stored, true);
-            return;
-        }
-        if (_unwritable) {
-            Log::Error("The game cannot be saved: {}", *_unwritable);
             return;
         }
         // A new file gets its table now, so that a store that cannot be written is known at once. This waits for a
