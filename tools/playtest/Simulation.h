@@ -79,6 +79,11 @@ private:
         }
         /// A process that has ended hears of no failure.
         Services::FlushResult Flush() override { return Cut ? Services::FlushResult{} : _store.Flush(); }
+        std::optional<std::string> WhyNotKept() const override { return _store.WhyNotKept(); }
+        Services::FlushResult KeepCopy(const Entries& rows) override {
+            return Cut ? Services::FlushResult{} : _store.KeepCopy(rows);
+        }
+        const Entries& KeptCopy() const override { return _store.KeptCopy(); }
         bool Cut = false;
 
     private:

@@ -12,7 +12,11 @@ std::optional<std::string> BufferedKeyValueStore::Get(std::string_view key) cons
 FlushResult BufferedKeyValueStore::Flush() {
     if (_pending.empty()) return {};
     FlushResult result = Write(_pending);
-    if (!result) return result;
+    if (!result) {
+        _whyNotKept = result.Cause.empty() ? "it cannot be written" : result.Cause;
+        return result;
+    }
+    _whyNotKept.reset();
     for (auto& [key, value] : _pending) _stored[key] = std::move(value);
     _pending.clear();
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,8 +11,10 @@ namespace Furrow::Services {
 
 /// How a flush went. It reads as true when everything was written.
 struct [[nodiscard]] FlushResult {
-    /// The reason, when nothing was written.
+    /// The reason, when nothing was written, for the log.
     std::optional<std::string> Error;
+    /// The same in a few words for the player, such as "the disk is full". Empty when the store cannot tell.
+    std::string Cause;
 
     explicit operator bool() const { return !Error; }
 };
@@ -18,6 +22,8 @@ struct [[nodiscard]] FlushResult {
 /// Strings that outlast a run.
 class IKeyValueStore {
 public:
+    using Entries = std::map<std::string, std::string, std::less<>>;
+
     virtual ~IKeyValueStore() = default;
 
     /// Sees what was set, flushed or not.
@@ -27,17 +33,38 @@ public:
     /// Makes all that was set durable, or none of it: after a failure what was stored is whole, and what was set
     /// waits for the next flush.
     virtual FlushResult Flush() = 0;
+
+    /// Why what is set is not being kept, in a few words for the player: from a flush that failed until one lands,
+    /// and from the start when the store can tell then that it cannot be written. Nothing while flushes land.
+    virtual std::optional<std::string> WhyNotKept() const = 0;
+
+    /// Keeps a second copy of a few rows, apart from the store's own file where it has one, so that damage to that
+    /// file does not take them along. The copy is replaced whole, or stays as it was. A store with no file of its
+    /// own keeps none.
+    virtual FlushResult KeepCopy(const Entries& rows) {
+        (void)rows;
+        return {};
+    }
+    /// The copy as the store found it when it opened, or as it was last kept since; empty when there is none, or
+    /// when it cannot be read.
+    virtual const Entries& KeptCopy() const {
+        static const Entries none;
+        return none;
+    }
 };
+
+/// When the sound save among a store's rows was made, in UTC Unix milliseconds (0 when it does not say), or nothing
+/// when they hold none. The game knows what a sound save is; a store asks it when two files of one farm disagree.
+using SavedAt = std::function<std::optional<std::int64_t>(const IKeyValueStore::Entries& rows)>;
 
 /// A store that is read whole when it opens, and gathers its changes for one write.
 class BufferedKeyValueStore : public IKeyValueStore {
 public:
-    using Entries = std::map<std::string, std::string, std::less<>>;
-
     std::optional<std::string> Get(std::string_view key) const final;
     bool Has(std::string_view key) const final { return _pending.contains(key) || _stored.contains(key); }
     void Set(std::string_view key, std::string value) final { _pending[std::string(key)] = std::move(value); }
     FlushResult Flush() final;
+    std::optional<std::string> WhyNotKept() const override { return _whyNotKept; }
 
     /// What a crash at this moment would leave.
     const Entries& Stored() const { return _stored; }
@@ -49,6 +76,8 @@ protected:
     virtual FlushResult Write(const Entries& changes) = 0;
 
     Entries _stored;
+    /// Set by a flush that failed, and cleared by one that lands; a store may set it before its first flush.
+    std::optional<std::string> _whyNotKept;
 
 private:
     Entries _pending;
