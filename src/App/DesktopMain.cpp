@@ -52,7 +52,8 @@ int PlayInWindow(LaunchOptions options, Host::WindowMode mode) {
         sound.Update();
         presenter.Draw(runtime.Screen);
     });
-    return ExitSuccess;
+    // No later flush can try the last save again: an end that leaves the farm older than the play is a failed run.
+    return store.WhyNotKept() ? ExitFailure : ExitSuccess;
 }
 
 } // namespace

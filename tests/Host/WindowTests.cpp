@@ -178,12 +178,15 @@ TEST_F(SlowWindowTest, TheLastSaveWaitsForAProgramThatHoldsTheStoreAndSaysWhenIn
             other.reset();
         });
         game.Signal(SIGTERM);
-        EXPECT_EQ(game.Wait(), 0) << game.Output();
+        const int status = game.Wait();
         letGo.join();
         const bool isSaved = SqliteStore(data.Path()).Has("game_state_save");
         if (seconds < 10) {
+            EXPECT_EQ(status, 0) << game.Output();
             EXPECT_TRUE(isSaved) << game.Output();
         } else {
+            // A last save that failed is a failed run.
+            EXPECT_EQ(status, 1) << game.Output();
             EXPECT_FALSE(isSaved);
             EXPECT_THAT(game.Output(), HasSubstr("has been held by another program for 10 s")) << game.Output();
         }
