@@ -5,9 +5,11 @@
 #include "Common/Save/SaveService.h"
 #include "Host/Presenter.h"
 #include "Host/Sdl/SdlWindow.h"
+#include "Host/Sqlite/SqliteStore.h"
 #include "bench/Allocations.h"
 #include "bench/SavedFarm.h"
 #include "playtest/Simulation.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace Furrow::Bench {
 namespace {
@@ -70,6 +72,23 @@ void Save(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(SaveWriter::ToText(saved).size());
 }
 
+/// All that a save costs the frame that makes it, as the game saves every minute: the text and its digest, the synced
+/// write to a store on this machine's disk, and the copy kept beside it.
+void SaveToDisk(benchmark::State& state) {
+    const Playtest::TemporaryFolder folder;
+    Host::SqliteStore store(folder.Path());
+    for (const auto& [key, value] : SavedFarm::Full().Store) store.Set(key, value);
+    if (!store.Flush()) return state.SkipWithError("the farm cannot be stored");
+    Playtest::Simulation game(*SavedFarm::Full().Content, store);
+    game.Start();
+    auto& saving = game.Run().Resolve<SaveService>();
+    for ([[maybe_unused]] auto iteration : state) {
+        if (!saving.SaveGameState()) return state.SkipWithError("a save did not land");
+    }
+    state.counters["bytes"] =
+        static_cast<double>(std::filesystem::file_size(folder.Path() / Host::SqliteStore::FileName));
+}
+
 /// From the stored text to a world that has run its first frames.
 void Load(benchmark::State& state, const SavedFarm& saved) {
     for ([[maybe_unused]] auto iteration : state) {
@@ -90,6 +109,7 @@ BENCHMARK(FrameOfFull)->Name("Frame/Full");
 BENCHMARK(FrameOfBeds)->Name("Frame/Beds")->Arg(640)->Arg(6400);
 BENCHMARK(Draw)->Name("Draw/Full");
 BENCHMARK(Save)->Name("Save/Full");
+BENCHMARK(SaveToDisk)->Name("Save/Full/Disk");
 BENCHMARK(LoadOfFull)->Name("Load/Full");
 BENCHMARK(LoadOfBeds)->Name("Load/Beds")->Arg(640)->Arg(6400);
 

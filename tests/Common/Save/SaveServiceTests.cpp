@@ -9,6 +9,7 @@
 #include "Common/Save/SaveService.h"
 #include "Common/Services/PauseService.h"
 #include "Common/TimeManager.h"
+#include "Infrastructure/AssetManagement/AssetProvider.h"
 #include "Support/GameTest.h"
 
 namespace Furrow {
@@ -66,7 +67,8 @@ TEST_F(Saving, OnFocusLossAtMostEveryTenSecondsOnAPauseAlwaysOnThePeriodAndOnQui
     // Going to the background and coming back, each of them saves however recent the last save was.
     Game.Background();
     EXPECT_EQ(Store.WriteCount, 4);
-    Game.Wait(275);
+    // The 23 seconds played so far count toward the period.
+    Game.Wait(Resolve<AssetProvider>().Settings().AutoSavePeriod - 25);
     EXPECT_EQ(Store.WriteCount, 4);
     Game.Wait(25);
     EXPECT_EQ(Store.WriteCount, 5);
