@@ -13,6 +13,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Host/HostError.h"
+#include "Host/Sqlite/StoreSteps.h"
 #include "Support/FileSizeLimit.h"
 #include "Support/Mishaps.h"
 #include "playtest/TemporaryFolder.h"
@@ -426,6 +427,8 @@ TEST_F(SwappedStore, IsNeverWrittenByTwoCopies) {
         First.Set("farm", value);
         EXPECT_FALSE(First.Flush());
     }
+    EXPECT_FALSE(First.KeepCopy({{"farm", "first"}}));
+    EXPECT_FALSE(std::filesystem::exists(File(".copy")));
     EXPECT_EQ(Farm(), "second");
     EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("Another copy of Furrow is using " + File().string())));
     second.Set("farm", "second again");
@@ -554,6 +557,108 @@ TEST_F(SqliteStoreTest, AFolderThatCannotBeMadeGivesErrorsAndAWorkingMemory) {
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(store.Get("farm"), "new");
     EXPECT_EQ(Logged.Errors.size(), 1u);
+}
+
+/// As the game keeps the last save: its rows, which may hold any bytes.
+const SqliteStore::Entries KeptRows{
+    {"save", std::string(R"({"a":"\u00e9\""})") + std::string("\0\x01\n\xc3\xa9\xff", 6)},
+    {"save_digest", "0123"},
+    {std::string("\xfe\x80"), ""}};
+
+TEST_F(SqliteStoreTest, TheKeptCopyIsReadAtTheNextStartAsItWasKept) {
+    {
+        SqliteStore store(Folder.Path());
+        EXPECT_THAT(store.KeptCopy(), testing::IsEmpty());
+        EXPECT_TRUE(store.KeepCopy({{"save", "older"}}));
+        EXPECT_TRUE(store.KeepCopy(KeptRows));
+        EXPECT_EQ(store.KeptCopy(), KeptRows);
+    }
+    EXPECT_EQ(SqliteStore(Folder.Path()).KeptCopy(), KeptRows);
+    EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
+    EXPECT_THAT(Logged.Errors, testing::IsEmpty());
+}
+
+/// Has the process killed before that step of keeping the copy.
+void DieBefore(CopyStep step) {
+    static CopyStep fatalStep;
+    fatalStep = step;
+    BeforeCopyStep = [](CopyStep now) {
+        if (now == fatalStep) raise(SIGKILL);
+    };
+}
+
+TEST_F(SqliteStoreTest, ACopyCutShortAtAnyStepLeavesTheOldOrTheNewOneWhole) {
+    const SqliteStore::Entries old{{"save", "old"}};
+    const std::pair<CopyStep, const SqliteStore::Entries&> cuts[] = {
+        {CopyStep::WriteNewFile, old},
+        {CopyStep::MakeItDurable, old},
+        {CopyStep::PutNewFileInPlace, old},
+        {CopyStep::MakePlaceDurable, KeptRows},
+    };
+    for (const auto& [step, left] : cuts) {
+        const std::filesystem::path folder = Folder.Path() / fmt::format("before step {}", static_cast<int>(step));
+        ASSERT_TRUE(SqliteStore(folder).KeepCopy(old));
+        EXPECT_EQ(InAChild([&folder, step = step] {
+                      DieBefore(step);
+                      SqliteStore store(folder);
+                      (void)store.KeepCopy(KeptRows);
+                  }),
+                  128 + SIGKILL);
+        EXPECT_EQ(SqliteStore(folder).KeptCopy(), left) << static_cast<int>(step);
+        EXPECT_FALSE(std::filesystem::exists(folder / "store.db.copy.new")) << static_cast<int>(step);
+    }
+    EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
+}
+
+TEST_F(SqliteStoreTest, ACopyThatCannotBeReadIsTakenAsNoneWithAWarningAndKeptAnewByTheNextKeep) {
+    const std::pair<const char*, std::string> damages[] = {
+        {"cut short", R"({"save": "old", "save_digest": "01)"},
+        {"empty", ""},
+        {"not an object", "[\"save\"]"},
+        {"a value that is no text", R"({"save": 1})"},
+        {"a character that stands for no byte", R"({"save": "\u0100"})"},
+    };
+    for (const auto& [name, text] : damages) {
+        std::ofstream(File(".copy"), std::ios::binary) << text;
+        {
+            SqliteStore store(Folder.Path());
+            EXPECT_THAT(store.KeptCopy(), testing::IsEmpty()) << name;
+            EXPECT_THAT(std::exchange(Logged.Warnings, {}), ElementsAre(HasSubstr(File(".copy").string()))) << name;
+            EXPECT_TRUE(store.KeepCopy(KeptRows)) << name;
+        }
+        EXPECT_EQ(SqliteStore(Folder.Path()).KeptCopy(), KeptRows) << name;
+    }
+    EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
+}
+
+TEST_F(SqliteStoreTest, AKeepThatFailsLeavesTheOldCopyAndSaysWhy) {
+    {
+        SqliteStore store(Folder.Path());
+        ASSERT_TRUE(store.KeepCopy(KeptRows));
+        const FileSizeLimit full(100);
+        const Services::FlushResult result = store.KeepCopy({{"save", std::string(100'000, 'n')}});
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.Cause, "the disk is full");
+        EXPECT_EQ(store.KeptCopy(), KeptRows);
+    }
+    EXPECT_EQ(SqliteStore(Folder.Path()).KeptCopy(), KeptRows);
+    EXPECT_FALSE(std::filesystem::exists(File(".copy.new")));
+}
+
+TEST_F(SqliteStoreTest, TheCopyFollowsTheClaimOnAFolderThatIsMadeAgain) {
+    const std::filesystem::path folder = Folder.Path() / "data";
+    SqliteStore first(folder);
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(first.KeepCopy({{"save", "first"}}));
+    EXPECT_TRUE(std::filesystem::exists(folder / SqliteStore::CopyName));
+    std::filesystem::remove_all(folder);
+    {
+        SqliteStore second(folder);
+        EXPECT_TRUE(second.KeepCopy({{"save", "second"}}));
+        EXPECT_FALSE(first.KeepCopy({{"save", "first again"}}));
+    }
+    EXPECT_EQ(SqliteStore(folder).KeptCopy(), (SqliteStore::Entries{{"save", "second"}}));
+    EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("Another copy of Furrow is using " + folder.string())));
 }
 
 TEST_F(SqliteStoreTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {

@@ -17,8 +17,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Engine/Base/Json.h"
 #include "Engine/Base/Log.h"
 #include "Host/HostError.h"
+#include "Host/Sqlite/StoreSteps.h"
 
 namespace Furrow::Host {
 namespace {
@@ -254,6 +256,115 @@ void Step(SqliteStore::MendStep step) {
     if (SqliteStore::BeforeMendStep) SqliteStore::BeforeMendStep(step);
 }
 
+void Step(CopyStep step) {
+    if (BeforeCopyStep) BeforeCopyStep(step);
+}
+
+/// In a few words for the player, what an error of the system means for the farm; empty when it tells them nothing.
+std::string CauseOf(int systemError) {
+    switch (systemError) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return "the disk is full";
+    case EACCES:
+    case EPERM: return "this user may not write its file";
+    case EROFS: return "the disk is read-only";
+    default: return "";
+    }
+}
+
+Services::FlushResult Failed(const std::string& error, int systemError) { return {error, CauseOf(systemError)}; }
+
+/// A JSON string holds text, and a row any bytes: each byte is written as the character of its number.
+std::string BytesAsText(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto number = static_cast<unsigned char>(byte);
+        if (number < 0x80) {
+            text += byte;
+        } else {
+            text += static_cast<char>(0xc0 | number >> 6);
+            text += static_cast<char>(0x80 | (number & 0x3f));
+        }
+    }
+    return text;
+}
+
+/// Takes text that the parser has found to be UTF-8. Throws `JsonError` for a character that stands for no byte.
+std::string TextAsBytes(const std::string& text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            bytes += text[at];
+        } else if ((lead & 0xfe) == 0xc2 && at + 1 < text.size()) {
+            bytes += static_cast<char>((lead & 0x03) << 6 | (static_cast<unsigned char>(text[++at]) & 0x3f));
+        } else {
+            throw JsonError("a character stands for no byte");
+        }
+    }
+    return bytes;
+}
+
+std::string CopyText(const SqliteStore::Entries& rows) {
+    std::string text = "{";
+    for (const auto& [key, value] : rows) {
+        if (text.size() > 1) text += ',';
+        text += Json::Quote(BytesAsText(key)) + ':' + Json::Quote(BytesAsText(value));
+    }
+    return text + '}';
+}
+
+/// Throws `JsonError`.
+SqliteStore::Entries CopyRows(std::string_view text) {
+    SqliteStore::Entries rows;
+    const Json parsed = Json::Parse(text);
+    for (const JsonMember& member : parsed.Members()) {
+        rows.insert_or_assign(TextAsBytes(member.Name), TextAsBytes(member.Value.AsString()));
+    }
+    return rows;
+}
+
+/// Throws the error that the last call left, with what could not be done.
+[[noreturn]] void ThrowSystemError(const char* what, const std::filesystem::path& file, int toClose = -1) {
+    const int error = errno;
+    if (toClose >= 0) close(toClose);
+    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", what, file.string()));
+}
+
+/// Writes the bytes to a new file, or throws `std::system_error`.
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    const int out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) ThrowSystemError("make", file);
+    while (!bytes.empty()) {
+        const ssize_t written = write(out, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) ThrowSystemError("write", file, out);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (close(out) != 0) ThrowSystemError("write", file);
+}
+
+/// Throws `std::system_error`; a file that is not there gives nothing.
+std::string ReadFile(const std::filesystem::path& file) {
+    const int in = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        if (errno == ENOENT) return {};
+        ThrowSystemError("open", file);
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (ssize_t got = 0; (got = read(in, buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ThrowSystemError("read", file, in);
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(in);
+    return bytes;
+}
+
 } // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
@@ -278,6 +389,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milli
             Log::Error("The game cannot be saved: {}", *_unwritable);
             return;
         }
+        ReadCopy();
         if (FinishCutShortMend(wait)) return;
         Load(wait);
         if (_damage) {
@@ -320,6 +432,17 @@ void SqliteStore::Claim() {
     _folderLock = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_folderLock < 0) throw std::system_error(errno, std::generic_category(), "cannot open the folder");
     Lock(_folderLock, _folder);
+}
+
+void SqliteStore::FollowFolder() {
+    // Another copy of the game may have made the folder again, and have it to itself.
+    if (!std::filesystem::exists(_folder) || !Leads(_folder, _folderLock)) Claim();
+}
+
+Services::FlushResult SqliteStore::TakenOver(const HostError& taken) {
+    _unwritable = taken.what();
+    Log::Error("{}. This copy saves no more", *_unwritable);
+    return {*_unwritable};
 }
 
 void SqliteStore::RefuseLinkToNothing() const {
@@ -430,8 +553,7 @@ Services::FlushResult SqliteStore::Write(const Entries& changes) {
         // A folder or a file that has gone since is made again, with everything in it.
         if (!std::filesystem::exists(_file)) {
             const bool hadFolder = std::filesystem::exists(_folder);
-            // Another copy of the game may have made the folder again, and have it to itself.
-            if (!hadFolder || !Leads(_folder, _folderLock)) Claim();
+            FollowFolder();
             Services::FlushResult result = Replace(all(), false);
             if (result) {
                 Log::Warning("{} had gone{}, and is made again with all of the farm", _file.string(),
@@ -443,15 +565,13 @@ Services::FlushResult SqliteStore::Write(const Entries& changes) {
         // the old one. The claim follows the path, and that file gets all of the farm.
         isReplaced = _fileLock >= 0 && !(Leads(_folder, _folderLock) && Leads(_file, _fileLock));
         if (isReplaced) {
-            if (!Leads(_folder, _folderLock)) Claim();
+            FollowFolder();
             ClaimFile();
             Log::Warning("{} has been put in place of the file that the game began with, and gets all of the farm",
                          _file.string());
         }
     } catch (const HostError& taken) {
-        _unwritable = taken.what();
-        Log::Error("{}. This copy saves no more", *_unwritable);
-        return {*_unwritable};
+        return TakenOver(taken);
     } catch (const std::exception& failure) {
         return {fmt::format("{}: {}", _file.string(), failure.what())};
     }
@@ -540,6 +660,44 @@ Services::FlushResult SqliteStore::Replace(const Entries& rows, bool isDamaged, 
                    _file.string(), _damage.value_or(""), aside);
     }
     _damage.reset();
+    return {};
+}
+
+void SqliteStore::ReadCopy() {
+    const std::filesystem::path copy = _folder / CopyName;
+    std::error_code ignored;
+    // What a keep that was cut short left: the copy beside it is whole.
+    std::filesystem::remove(copy.string() + ".new", ignored);
+    try {
+        const std::string text = ReadFile(copy);
+        if (!text.empty() || std::filesystem::exists(copy)) _keptCopy = CopyRows(text);
+    } catch (const std::exception& failure) {
+        Log::Warning("{} cannot be read ({}), and is written anew at the next save", copy.string(), failure.what());
+    }
+}
+
+Services::FlushResult SqliteStore::KeepCopy(const Entries& rows) {
+    if (_unwritable) return {*_unwritable};
+    const std::filesystem::path copy = _folder / CopyName;
+    const std::filesystem::path fresh = copy.string() + ".new";
+    try {
+        FollowFolder();
+        Step(CopyStep::WriteNewFile);
+        WriteFile(fresh, CopyText(rows));
+        Step(CopyStep::MakeItDurable);
+        Sync(fresh);
+        Step(CopyStep::PutNewFileInPlace);
+        std::filesystem::rename(fresh, copy);
+        Step(CopyStep::MakePlaceDurable);
+        Sync(_folder);
+    } catch (const HostError& taken) {
+        return TakenOver(taken);
+    } catch (const std::system_error& failure) {
+        std::error_code ignored;
+        std::filesystem::remove(fresh, ignored);
+        return Failed(fmt::format("{}: {}", copy.string(), failure.what()), failure.code().value());
+    }
+    _keptCopy = rows;
     return {};
 }
 

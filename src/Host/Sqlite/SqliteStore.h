@@ -15,9 +15,13 @@ namespace Furrow::Host {
 /// row, and all that was set go to a new file, which takes its place once it is durable, and the damaged one is kept
 /// beside it. A file or folder that has gone is made again the same way. A folder that cannot be made is logged and
 /// makes flushes fail; it never keeps the game from starting.
+///
+/// The second copy is `store.db.copy` in the data folder, a JSON object of the rows, which is written aside and renamed
+/// over the old one once it is durable. It is written under the same claim as the store.
 class SqliteStore final : public Services::BufferedKeyValueStore {
 public:
     static constexpr const char* FileName = "store.db";
+    static constexpr const char* CopyName = "store.db.copy";
 
     /// How long start-up waits for a store that another program holds.
     static constexpr std::chrono::milliseconds StartUpWait{10'000};
@@ -41,6 +45,9 @@ public:
     /// as long as start-up does, since no later flush can try again.
     void SetWriteWait(std::chrono::milliseconds wait) { _writeWait = wait; }
 
+    Services::FlushResult KeepCopy(const Entries& rows) override;
+    const Entries& KeptCopy() const override { return _keptCopy; }
+
 private:
     /// Takes the locks anew, making the folder if it has gone.
     void Claim();
@@ -48,6 +55,12 @@ private:
     void RefuseLinkToNothing() const;
     void ClaimFile();
     void Release();
+    /// Claims the folder anew when it has gone, or when another has been put in its place. Throws `HostError` when
+    /// another copy of the game has it.
+    void FollowFolder();
+    /// Another copy of the game has the folder or the file: this one writes no more.
+    Services::FlushResult TakenOver(const HostError& taken);
+    void ReadCopy();
     static void Lock(int& lock, const std::filesystem::path& path);
     /// Whether the path leads to the file or folder that the lock is on, and not to one put in its place.
     static bool Leads(const std::filesystem::path& path, int lock);
@@ -75,6 +88,7 @@ private:
     std::optional<std::string> _damage;
     /// Why nothing can be stored: the folder cannot be made, or another copy of the game has taken over the file.
     std::optional<std::string> _unwritable;
+    Entries _keptCopy;
 };
 
 } // namespace Furrow::Host
