@@ -550,6 +550,23 @@ TEST_F(SqliteStoreTest, FilesThatAreNoDatabaseAreKeptAside) {
     EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("store.db.unreadable"), HasSubstr("store.db.unreadable2")));
 }
 
+TEST_F(SqliteStoreTest, AWriteAheadLogBesideTheFileIsSetAsideUnread) {
+    const SqliteStore::Entries rows = StoreRows(Folder.Path(), ManyRows());
+    {
+        // The log of another database, as it is while that is open.
+        const std::filesystem::path other = Folder.Path() / "other";
+        std::filesystem::create_directory(other);
+        RawDatabase writer(other / SqliteStore::FileName);
+        writer.Run("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE t(x);"
+                   "INSERT INTO t VALUES(randomblob(50000))");
+        std::filesystem::copy_file(other / "store.db-wal", File("-wal"));
+    }
+    EXPECT_EQ(SqliteStore(Folder.Path()).Stored(), rows);
+    EXPECT_TRUE(std::filesystem::exists(File("-wal.unreadable")));
+    EXPECT_THAT(Logged.Warnings, ElementsAre(HasSubstr(File("-wal").string())));
+    EXPECT_THAT(Logged.Errors, testing::IsEmpty());
+}
+
 TEST_F(SqliteStoreTest, AFolderThatCannotBeMadeGivesErrorsAndAWorkingMemory) {
     std::ofstream(File()) << "in the way";
     SqliteStore store(File() / "below");

@@ -390,6 +390,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milli
             return;
         }
         ReadCopy();
+        SetLogAside();
         if (FinishCutShortMend(wait)) return;
         Load(wait);
         if (_damage) {
@@ -481,6 +482,20 @@ std::filesystem::path SqliteStore::Target() const {
     std::error_code ignored;
     std::filesystem::path target = std::filesystem::weakly_canonical(_file, ignored);
     return target.empty() ? _file : target;
+}
+
+void SqliteStore::SetLogAside() const {
+    const std::filesystem::path log = Target().string() + "-wal";
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(log, error))) return;
+    const std::string aside = NameAside(log);
+    std::filesystem::rename(log, aside, error);
+    if (error) {
+        throw CannotOpen(log, fmt::format("it would be played back into {}, and cannot be set aside: {}",
+                                          _file.filename().string(), error.message()));
+    }
+    Log::Warning("{} is set aside unread as {}: the game never writes one, and it would be played back into {}",
+                 log.string(), aside, _file.string());
 }
 
 bool SqliteStore::FinishCutShortMend(std::chrono::milliseconds wait) {

@@ -66,6 +66,9 @@ private:
     static bool Leads(const std::filesystem::path& path, int lock);
     /// Where a link leads: a new file takes the place of the file, and the link stays.
     std::filesystem::path Target() const;
+    /// The game never makes a write-ahead log, and SQLite would play one that is there back into the file: one that
+    /// another program or another database left is set aside unread. Throws `HostError` when it cannot be.
+    void SetLogAside() const;
     /// Puts in place a new file that a mend wrote whole but that had not yet taken the old one's place when the program
     /// ended. True when the store is read from it.
     bool FinishCutShortMend(std::chrono::milliseconds wait);
