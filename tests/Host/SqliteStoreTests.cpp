@@ -282,6 +282,7 @@ TEST_F(DamagedStore, WithNoRoomForItsMendStaysAsItIsUntilThereIs) {
         store.emplace(Folder.Path());
     }
     EXPECT_EQ(store->Stored(), rows);
+    EXPECT_EQ(store->WhyNotKept(), "the disk is full");
     EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre(HasSubstr("stays as it is")));
     EXPECT_EQ(bytes(), damagedSize);
     EXPECT_FALSE(std::filesystem::exists(File(".new")));
@@ -387,6 +388,78 @@ TEST_P(UnopenableStore, StopsTheGameWithTheFileAndTheReasonAndKeepsTheFarm) {
 INSTANTIATE_TEST_SUITE_P(Of, UnopenableStore, testing::ValuesIn(Obstacles),
                          [](const auto& obstacle) { return std::string(obstacle.param.Name); });
 
+/// What keeps a store that can be read from being written. Undone when the guard goes.
+struct Hindrance {
+    const char* Name;
+    /// What the store says from the start, if it can tell then, and after a flush.
+    std::optional<std::string> AtStart;
+    std::string AfterAFlush;
+    std::function<std::shared_ptr<void>(const std::filesystem::path& file)> Place;
+
+    friend void PrintTo(const Hindrance& hindrance, std::ostream* out) { *out << hindrance.Name; }
+};
+
+/// Gives the path's rights for the guard's life, and makes them hold.
+std::shared_ptr<void> WithRights(const std::filesystem::path& path, std::filesystem::perms rights) {
+    const auto before = std::filesystem::status(path).permissions();
+    std::filesystem::permissions(path, rights);
+    return std::shared_ptr<void>(new FileRightsHold, [path, before](void* hold) {
+        delete static_cast<FileRightsHold*>(hold);
+        std::filesystem::permissions(path, before);
+    });
+}
+
+const Hindrance Hindrances[] = {
+    {"AFileThisUserMayNotWrite", "this user may not write its file", "this user may not write its file",
+     [](const std::filesystem::path& file) { return WithRights(file, std::filesystem::perms::owner_read); }},
+    {"AFolderThisUserMayNotWrite", "this user may not write its folder", "this user may not write its folder",
+     [](const std::filesystem::path& file) {
+         using std::filesystem::perms;
+         return WithRights(file.parent_path(), perms::owner_read | perms::owner_exec);
+     }},
+    {"AJournalOfAnotherUser", "this user may not write its journal", "this user may not write its journal",
+     [](const std::filesystem::path& file) {
+         const std::filesystem::path journal = file.string() + "-journal";
+         std::ofstream{journal};
+         EXPECT_EQ(chown(journal.c_str(), 65534, 65534), 0);
+         return std::shared_ptr<void>(new FileRightsHold, [journal](void* hold) {
+             delete static_cast<FileRightsHold*>(hold);
+             std::filesystem::remove(journal);
+         });
+     }},
+    {"AJournalThatLeadsNowhere", "its journal leads nowhere", "its journal leads nowhere",
+     [](const std::filesystem::path& file) {
+         const std::filesystem::path journal = file.string() + "-journal";
+         std::filesystem::create_symlink(file.parent_path() / "unmounted/store.db-journal", journal);
+         return std::shared_ptr<void>(nullptr, [journal](void*) { std::filesystem::remove(journal); });
+     }},
+    {"ADiskThatFillsInPlay", std::nullopt, "the disk is full",
+     [](const std::filesystem::path&) { return std::make_shared<FileSizeLimit>(64'000); }},
+};
+
+class UnwritableStore : public SqliteStoreTest, public testing::WithParamInterface<Hindrance> {};
+
+TEST_P(UnwritableStore, SaysWhyFromAsEarlyAsItCanTellUntilAFlushLands) {
+    Store("farm", "old");
+    std::optional<SqliteStore> store;
+    {
+        const auto hindrance = GetParam().Place(File());
+        store.emplace(Folder.Path());
+        EXPECT_EQ(store->WhyNotKept(), GetParam().AtStart);
+        store->Set("farm", std::string(1'000'000, 'n'));
+        const Services::FlushResult result = store->Flush();
+        EXPECT_FALSE(result);
+        EXPECT_EQ(store->WhyNotKept(), GetParam().AfterAFlush) << result.Error.value_or("");
+    }
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(store->WhyNotKept(), std::nullopt);
+    store.reset();
+    EXPECT_EQ(SqliteStore(Folder.Path()).Get("farm"), std::string(1'000'000, 'n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, UnwritableStore, testing::ValuesIn(Hindrances),
+                         [](const auto& hindrance) { return std::string(hindrance.param.Name); });
+
 /// As an editor or a program that keeps copies saves a file: a new one is renamed over the old.
 void ReplaceByRename(const std::filesystem::path& file) {
     const std::filesystem::path saving = file.string() + ".saving";
@@ -427,6 +500,7 @@ TEST_F(SwappedStore, IsNeverWrittenByTwoCopies) {
         First.Set("farm", value);
         EXPECT_FALSE(First.Flush());
     }
+    EXPECT_EQ(First.WhyNotKept(), "another copy of Furrow has it");
     EXPECT_FALSE(First.KeepCopy({{"farm", "first"}}));
     EXPECT_FALSE(std::filesystem::exists(File(".copy")));
     EXPECT_EQ(Farm(), "second");
@@ -456,6 +530,14 @@ TEST_F(SqliteStoreTest, AStoreHeldByAnotherProgramIsWaitedForAndNeverPlayedOver)
         EXPECT_TRUE(store.Flush());
     }
     letGo.join();
+    {
+        SqliteStore store(Folder.Path());
+        RawDatabase holder(File());
+        holder.Run("BEGIN EXCLUSIVE");
+        store.Set("farm", "held");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.WhyNotKept(), "another program is using its file");
+    }
     EXPECT_EQ(SqliteStore(Folder.Path()).Get("farm"), "new");
     EXPECT_THAT(Logged.Errors, testing::IsEmpty());
 }
@@ -570,6 +652,7 @@ TEST_F(SqliteStoreTest, AWriteAheadLogBesideTheFileIsSetAsideUnread) {
 TEST_F(SqliteStoreTest, AFolderThatCannotBeMadeGivesErrorsAndAWorkingMemory) {
     std::ofstream(File()) << "in the way";
     SqliteStore store(File() / "below");
+    EXPECT_EQ(store.WhyNotKept(), "its folder cannot be made");
     store.Set("farm", "new");
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(store.Get("farm"), "new");

@@ -25,6 +25,18 @@
 namespace Furrow::Host {
 namespace {
 
+/// In a few words for the player, what an error of the system means for the farm, where that is plain from the error
+/// alone; empty otherwise.
+std::string PlainCause(int systemError) {
+    switch (systemError) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return "the disk is full";
+    case EROFS: return "the disk is read-only";
+    default: return "";
+    }
+}
+
 struct SqliteError : std::runtime_error {
     SqliteError(int code, int extendedCode, int systemError, const char* text)
         : std::runtime_error(text), Code(code), ExtendedCode(extendedCode), SystemError(systemError) {}
@@ -33,6 +45,13 @@ struct SqliteError : std::runtime_error {
     bool MeansForeignFile() const { return Code == SQLITE_ERROR || MeansDamage(); }
     bool MeansDamage() const { return Code == SQLITE_NOTADB || Code == SQLITE_CORRUPT; }
     bool MeansBusy() const { return Code == SQLITE_BUSY || Code == SQLITE_LOCKED; }
+
+    /// In a few words for the player, when the error itself tells it.
+    std::string Cause() const {
+        if (Code == SQLITE_FULL) return "the disk is full";
+        if (MeansBusy()) return "another program is using its file";
+        return PlainCause(SystemError);
+    }
 
     /// What a player can do something about.
     std::string Reason() const {
@@ -48,6 +67,36 @@ struct SqliteError : std::runtime_error {
     int ExtendedCode;
     int SystemError;
 };
+
+/// SQLite tells of a failed write only that it failed, and what errno says by the time it returns may come from a later
+/// call: a full disk, which the player can do something about, would read as a plain failure. Its writes are wrapped
+/// to keep what the last one that failed said, for the statement that it belongs to.
+int LastWriteError = 0;
+
+using WriteCall = ssize_t (*)(int file, const void* bytes, std::size_t size, off_t offset);
+
+template <WriteCall* Real>
+ssize_t KeepWriteError(int file, const void* bytes, std::size_t size, off_t offset) {
+    const ssize_t written = (*Real)(file, bytes, size, offset);
+    if (written < 0) LastWriteError = errno;
+    return written;
+}
+
+WriteCall RealPwrite = nullptr;
+WriteCall RealPwrite64 = nullptr;
+
+[[maybe_unused]] const bool WriteErrorsKept = [] {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    const std::pair<const char*, std::pair<WriteCall*, WriteCall>> calls[] = {
+        {"pwrite", {&RealPwrite, &KeepWriteError<&RealPwrite>}},
+        {"pwrite64", {&RealPwrite64, &KeepWriteError<&RealPwrite64>}},
+    };
+    for (const auto& [name, wrap] : calls) {
+        *wrap.first = reinterpret_cast<WriteCall>(files->xGetSystemCall(files, name));
+        if (*wrap.first) files->xSetSystemCall(files, name, reinterpret_cast<sqlite3_syscall_ptr>(wrap.second));
+    }
+    return true;
+}();
 
 /// Closing it rolls back a transaction that was not committed.
 class SqliteConnection {
@@ -70,7 +119,10 @@ public:
                                   SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
     }
 
-    void Execute(const char* sql) { Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr)); }
+    void Execute(const char* sql) {
+        LastWriteError = 0;
+        Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr));
+    }
 
     Statement Prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
@@ -87,7 +139,10 @@ public:
     }
 
     /// True when it has reached a row.
-    bool Step(const Statement& statement) { return Check(sqlite3_step(statement.get())) == SQLITE_ROW; }
+    bool Step(const Statement& statement) {
+        LastWriteError = 0;
+        return Check(sqlite3_step(statement.get())) == SQLITE_ROW;
+    }
 
     static std::string Column(const Statement& row, int index) {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row.get(), index));
@@ -105,8 +160,8 @@ private:
     int Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
         sqlite3* database = _database.get();
-        throw SqliteError(code, database ? sqlite3_extended_errcode(database) : code,
-                          database ? sqlite3_system_errno(database) : 0,
+        const int systemError = LastWriteError != 0 ? LastWriteError : database ? sqlite3_system_errno(database) : 0;
+        throw SqliteError(code, database ? sqlite3_extended_errcode(database) : code, systemError,
                           database ? sqlite3_errmsg(database) : sqlite3_errstr(code));
     }
 
@@ -260,21 +315,6 @@ void Step(CopyStep step) {
     if (BeforeCopyStep) BeforeCopyStep(step);
 }
 
-/// In a few words for the player, what an error of the system means for the farm; empty when it tells them nothing.
-std::string CauseOf(int systemError) {
-    switch (systemError) {
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT: return "the disk is full";
-    case EACCES:
-    case EPERM: return "this user may not write its file";
-    case EROFS: return "the disk is read-only";
-    default: return "";
-    }
-}
-
-Services::FlushResult Failed(const std::string& error, int systemError) { return {error, CauseOf(systemError)}; }
-
 /// A JSON string holds text, and a row any bytes: each byte is written as the character of its number.
 std::string BytesAsText(std::string_view bytes) {
     std::string text;
@@ -383,37 +423,49 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milli
             if (std::error_code error; std::filesystem::exists(_folder, error) || error) {
                 throw CannotOpen(_folder, failure.what());
             }
-            _unwritable = fmt::format("{}: {}", _folder.string(), failure.what());
+            _unwritable = {fmt::format("{}: {}", _folder.string(), failure.what()), "its folder cannot be made"};
         }
         if (_unwritable) {
-            Log::Error("The game cannot be saved: {}", *_unwritable);
+            Log::Error("The game cannot be saved: {}", *_unwritable->Error);
+            _whyNotKept = _unwritable->Cause;
             return;
         }
         ReadCopy();
         SetLogAside();
-        if (FinishCutShortMend(wait)) return;
-        Load(wait);
-        if (_damage) {
-            // A mended store gets at once all that could be read from the damaged one.
-            (void)Replace(_stored, true);
-            return;
-        }
-        // A new file gets its table now, so that a store that cannot be written is known at once. This waits for a
-        // program that is writing to the file, as the read waited for one that had it to itself.
-        try {
-            WriteSqliteRows(_file, {}, wait);
-        } catch (const SqliteError& failure) {
-            if (failure.MeansBusy()) throw HeldElsewhere(wait);
-            if (failure.MeansDamage()) {
-                _damage = failure.what();
-                (void)Replace(_stored, true);
-            } else {
-                Log::Error("The game cannot be saved: {}: {}", _file.string(), failure.what());
-            }
-        }
+        Open(wait);
     } catch (const HostError&) {
         Release();
         throw;
+    }
+    // A write that writes nothing passes where the file, its folder or its journal cannot be written.
+    if (const auto refusal = Refusal(); refusal && !_whyNotKept) {
+        Log::Warning("{} cannot be written ({}), so the farm is not saved until it can be", refusal->Path.string(),
+                     refusal->Cause);
+        _whyNotKept = refusal->Cause;
+    }
+}
+
+void SqliteStore::Open(std::chrono::milliseconds wait) {
+    if (FinishCutShortMend(wait)) return;
+    Load(wait);
+    if (_damage) {
+        // A mended store gets at once all that could be read from the damaged one.
+        SayWhyNotKept(Replace(_stored, true));
+        return;
+    }
+    // A new file gets its table now, so that a store that cannot be written is known at once. This waits for a
+    // program that is writing to the file, as the read waited for one that had it to itself.
+    try {
+        WriteSqliteRows(_file, {}, wait);
+    } catch (const SqliteError& failure) {
+        if (failure.MeansBusy()) throw HeldElsewhere(wait);
+        if (failure.MeansDamage()) {
+            _damage = failure.what();
+            SayWhyNotKept(Replace(_stored, true));
+        } else {
+            Log::Error("The game cannot be saved: {}: {}", _file.string(), failure.what());
+            _whyNotKept = Cause(failure);
+        }
     }
 }
 
@@ -441,9 +493,48 @@ void SqliteStore::FollowFolder() {
 }
 
 Services::FlushResult SqliteStore::TakenOver(const HostError& taken) {
-    _unwritable = taken.what();
-    Log::Error("{}. This copy saves no more", *_unwritable);
-    return {*_unwritable};
+    _unwritable = {taken.what(), "another copy of Furrow has it"};
+    Log::Error("{}. This copy saves no more", taken.what());
+    return *_unwritable;
+}
+
+void SqliteStore::SayWhyNotKept(const Services::FlushResult& result) {
+    if (!result) _whyNotKept = result.Cause;
+}
+
+std::optional<SqliteStore::Refused> SqliteStore::Refusal() const {
+    const std::filesystem::path target = Target();
+    const std::filesystem::path journal = target.string() + "-journal";
+    for (const auto& [path, what] :
+         {std::pair{target.parent_path(), "folder"}, {target, "file"}, {journal, "journal"}}) {
+        // As this process is allowed, which is not always as its user is: root may have given up overriding rights.
+        if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) continue;
+        if (errno == EROFS) return {{path, "the disk is read-only"}};
+        if (errno == EACCES || errno == EPERM) return {{path, fmt::format("this user may not write its {}", what)}};
+    }
+    // SQLite makes a journal through a link, which it cannot where the link leads into a folder that is not there.
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(journal, error))) {
+        const std::filesystem::path leads = target.parent_path() / std::filesystem::read_symlink(journal, error);
+        if (!error && !std::filesystem::exists(leads.parent_path(), error))
+            return {{journal, "its journal leads nowhere"}};
+    }
+    return std::nullopt;
+}
+
+std::string SqliteStore::Cause(const std::exception& failure, const std::optional<Refused>& refusal) const {
+    std::string plain;
+    int systemError = 0;
+    if (const auto* sqlite = dynamic_cast<const SqliteError*>(&failure)) {
+        plain = sqlite->Cause();
+        systemError = sqlite->SystemError;
+    } else if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
+        systemError = system->code().value();
+        plain = PlainCause(systemError);
+    }
+    if (!plain.empty()) return plain;
+    if (refusal) return refusal->Cause;
+    return systemError == EACCES || systemError == EPERM ? "this user may not write its file" : "";
 }
 
 void SqliteStore::RefuseLinkToNothing() const {
@@ -557,7 +648,7 @@ HostError SqliteStore::HeldElsewhere(std::chrono::milliseconds wait) const {
 }
 
 Services::FlushResult SqliteStore::Write(const Entries& changes) {
-    if (_unwritable) return {*_unwritable};
+    if (_unwritable) return *_unwritable;
     const auto all = [&] {
         Entries entries = _stored;
         for (const auto& [key, value] : changes) entries[key] = value;
@@ -588,7 +679,7 @@ Services::FlushResult SqliteStore::Write(const Entries& changes) {
     } catch (const HostError& taken) {
         return TakenOver(taken);
     } catch (const std::exception& failure) {
-        return {fmt::format("{}: {}", _file.string(), failure.what())};
+        return {fmt::format("{}: {}", _file.string(), failure.what()), Cause(failure)};
     }
     if (_damage) return Replace(all(), true);
     const Services::FlushResult result = WriteRows(isReplaced ? all() : changes);
@@ -597,15 +688,18 @@ Services::FlushResult SqliteStore::Write(const Entries& changes) {
 }
 
 Services::FlushResult SqliteStore::WriteRows(const Entries& rows) {
+    // SQLite removes a journal that was in the way as the write fails, so the file system is asked first.
+    const auto refusal = Refusal();
     try {
         WriteSqliteRows(_file, rows, _writeWait);
         return {};
     } catch (const SqliteError& failure) {
         if (failure.MeansDamage()) _damage = failure.what();
         if (failure.MeansBusy()) {
-            return {fmt::format("{} has been held by another program for {}", _file.string(), Duration(_writeWait))};
+            return {fmt::format("{} has been held by another program for {}", _file.string(), Duration(_writeWait)),
+                    Cause(failure)};
         }
-        return {fmt::format("{}: {}", _file.string(), failure.what())};
+        return {fmt::format("{}: {}", _file.string(), failure.what()), Cause(failure, refusal)};
     }
 }
 
@@ -663,10 +757,12 @@ Services::FlushResult SqliteStore::Replace(const Entries& rows, bool isDamaged, 
         if (lock >= 0) close(lock);
         // One that is written whole stays for the next start, which puts it in place.
         if (!isWritten) std::filesystem::remove(fresh, ignored);
-        if (!isDamaged) return {fmt::format("{}: {}", _file.string(), failure.what())};
+        const std::string cause = Cause(failure);
+        if (!isDamaged) return {fmt::format("{}: {}", _file.string(), failure.what()), cause};
         Log::Error("{} is damaged ({}), and no mended copy of it can be written ({}), so it stays as it is",
                    _file.string(), _damage.value_or(""), failure.what());
-        return {fmt::format("{} is damaged and cannot be mended: {}", _file.string(), failure.what())};
+        return {fmt::format("{} is damaged and cannot be mended: {}", _file.string(), failure.what()),
+                cause.empty() ? "its file is damaged and cannot be mended" : cause};
     }
     if (_fileLock >= 0) close(_fileLock);
     _fileLock = lock;
@@ -692,7 +788,7 @@ void SqliteStore::ReadCopy() {
 }
 
 Services::FlushResult SqliteStore::KeepCopy(const Entries& rows) {
-    if (_unwritable) return {*_unwritable};
+    if (_unwritable) return *_unwritable;
     const std::filesystem::path copy = _folder / CopyName;
     const std::filesystem::path fresh = copy.string() + ".new";
     try {
@@ -710,7 +806,7 @@ Services::FlushResult SqliteStore::KeepCopy(const Entries& rows) {
     } catch (const std::system_error& failure) {
         std::error_code ignored;
         std::filesystem::remove(fresh, ignored);
-        return Failed(fmt::format("{}: {}", copy.string(), failure.what()), failure.code().value());
+        return {fmt::format("{}: {}", copy.string(), failure.what()), Cause(failure)};
     }
     _keptCopy = rows;
     return {};

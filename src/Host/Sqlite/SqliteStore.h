@@ -60,6 +60,8 @@ private:
     void FollowFolder();
     /// Another copy of the game has the folder or the file: this one writes no more.
     Services::FlushResult TakenOver(const HostError& taken);
+    /// From the start, when a write there fails.
+    void SayWhyNotKept(const Services::FlushResult& result);
     void ReadCopy();
     static void Lock(int& lock, const std::filesystem::path& path);
     /// Whether the path leads to the file or folder that the lock is on, and not to one put in its place.
@@ -72,6 +74,8 @@ private:
     /// Puts in place a new file that a mend wrote whole but that had not yet taken the old one's place when the program
     /// ended. True when the store is read from it.
     bool FinishCutShortMend(std::chrono::milliseconds wait);
+    /// Reads the file, mending it or what a mend left, and has it take its table.
+    void Open(std::chrono::milliseconds wait);
     void Load(std::chrono::milliseconds wait);
     Services::FlushResult Write(const Entries& changes) override;
     Services::FlushResult WriteRows(const Entries& rows);
@@ -79,6 +83,17 @@ private:
     /// path, if any. A damaged one is kept beside it.
     Services::FlushResult Replace(const Entries& rows, bool isDamaged, bool isWritten = false);
     std::string NameAside(const std::filesystem::path& file) const;
+    /// What keeps the file from being written, and the words for the player.
+    struct Refused {
+        std::filesystem::path Path;
+        std::string Cause;
+    };
+    /// As the file system tells it now; nothing when it sees nothing in the way.
+    std::optional<Refused> Refusal() const;
+    /// The words for the player on a write that failed: the error's own when they are plain, or else what the file
+    /// system told, before the write when it is given (SQLite may remove what was in the way as the write fails).
+    std::string Cause(const std::exception& failure, const std::optional<Refused>& refusal) const;
+    std::string Cause(const std::exception& failure) const { return Cause(failure, Refusal()); }
     HostError HeldElsewhere(std::chrono::milliseconds wait) const;
     static HostError CannotOpen(const std::filesystem::path& path, const std::string& reason);
 
@@ -89,8 +104,9 @@ private:
     std::chrono::milliseconds _writeWait = WriteWait;
     /// Why the file was found damaged, while it waits to be mended.
     std::optional<std::string> _damage;
-    /// Why nothing can be stored: the folder cannot be made, or another copy of the game has taken over the file.
-    std::optional<std::string> _unwritable;
+    /// Why nothing can be stored, for every flush from then on: the folder cannot be made, or another copy of the game
+    /// has taken over the folder or the file.
+    std::optional<Services::FlushResult> _unwritable;
     Entries _keptCopy;
 };
 
