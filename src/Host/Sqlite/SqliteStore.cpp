@@ -450,7 +450,7 @@ void SqliteStore::Open(std::chrono::milliseconds wait) {
     Load(wait);
     if (_damage) {
         // A mended store gets at once all that could be read from the damaged one.
-        SayWhyNotKept(Replace(_stored, true));
+        SayWhyNotKept(Mend(_stored));
         return;
     }
     // A new file gets its table now, so that a store that cannot be written is known at once. This waits for a
@@ -461,7 +461,7 @@ void SqliteStore::Open(std::chrono::milliseconds wait) {
         if (failure.MeansBusy()) throw HeldElsewhere(wait);
         if (failure.MeansDamage()) {
             _damage = failure.what();
-            SayWhyNotKept(Replace(_stored, true));
+            SayWhyNotKept(Mend(_stored));
         } else {
             Log::Error("The game cannot be saved: {}: {}", _file.string(), failure.what());
             _whyNotKept = Cause(failure);
@@ -610,7 +610,7 @@ bool SqliteStore::FinishCutShortMend(std::chrono::milliseconds wait) {
     std::error_code error;
     const bool isEmpty = std::filesystem::file_size(_file, error) == 0 || error;
     if (!isEmpty) _damage = "a mend was cut short before its new file took the old one's place";
-    if (const Services::FlushResult result = Replace(_stored, !isEmpty, true); !result) {
+    if (const Services::FlushResult result = FinishMend(isEmpty ? OldFile::Dropped : OldFile::KeptAsDamaged); !result) {
         // The file still lacks what the store holds: the next write puts all of it in a new one.
         _damage = _damage.value_or("a mend that was cut short is still to be finished");
     } else if (isEmpty) {
@@ -660,7 +660,7 @@ Services::FlushResult SqliteStore::Write(const Entries& changes) {
         if (!std::filesystem::exists(_file)) {
             const bool hadFolder = std::filesystem::exists(_folder);
             FollowFolder();
-            Services::FlushResult result = Replace(all(), false);
+            Services::FlushResult result = MakeAgain(all());
             if (result) {
                 Log::Warning("{} had gone{}, and is made again with all of the farm", _file.string(),
                              hadFolder ? "" : " with its folder");
@@ -681,10 +681,10 @@ Services::FlushResult SqliteStore::Write(const Entries& changes) {
     } catch (const std::exception& failure) {
         return {fmt::format("{}: {}", _file.string(), failure.what()), Cause(failure)};
     }
-    if (_damage) return Replace(all(), true);
+    if (_damage) return Mend(all());
     const Services::FlushResult result = WriteRows(isReplaced ? all() : changes);
     if (result || !_damage) return result;
-    return Replace(all(), true);
+    return Mend(all());
 }
 
 Services::FlushResult SqliteStore::WriteRows(const Entries& rows) {
@@ -713,30 +713,50 @@ std::string SqliteStore::NameAside(const std::filesystem::path& file) const {
     return aside;
 }
 
-Services::FlushResult SqliteStore::Replace(const Entries& rows, bool isDamaged, bool isWritten) {
-    std::error_code ignored;
+Services::FlushResult SqliteStore::Replace(const Entries& rows, OldFile old) {
+    const std::filesystem::path fresh = Target().string() + ".new";
+    std::string aside;
+    try {
+        // What a mend that was cut short left, with a journal that would be played back onto the new file.
+        for (const std::string ending : {"", "-journal"}) std::filesystem::remove(fresh.string() + ending);
+        Step(MendStep::WriteNewFile);
+        WriteSqliteRows(fresh, rows, _writeWait);
+        aside = PutNewFileInPlace(old);
+    } catch (const std::exception& failure) {
+        std::error_code ignored;
+        std::filesystem::remove(fresh, ignored);
+        return NotReplaced(old, failure);
+    }
+    return Replaced(old, aside);
+}
+
+Services::FlushResult SqliteStore::FinishMend(OldFile old) {
+    std::string aside;
+    try {
+        aside = PutNewFileInPlace(old);
+    } catch (const std::exception& failure) {
+        // Written whole, it stays for the next start, which puts it in place.
+        return NotReplaced(old, failure);
+    }
+    return Replaced(old, aside);
+}
+
+std::string SqliteStore::PutNewFileInPlace(OldFile old) {
     const std::filesystem::path target = Target();
     const std::filesystem::path place = target.parent_path();
     const std::filesystem::path fresh = target.string() + ".new";
     const std::filesystem::path journal = target.string() + "-journal";
-    int lock = -1;
+    Step(MendStep::MakeItDurable);
+    Sync(fresh);
+    Sync(place);
+    int lock = open(fresh.c_str(), O_RDWR | O_CLOEXEC);
+    if (lock < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + fresh.string());
     std::string aside;
     try {
-        if (!isWritten) {
-            // What a mend that was cut short left, with a journal that would be played back onto the new file.
-            for (const std::string ending : {"", "-journal"}) std::filesystem::remove(fresh.string() + ending);
-            Step(MendStep::WriteNewFile);
-            WriteSqliteRows(fresh, rows, _writeWait);
-        }
-        Step(MendStep::MakeItDurable);
-        Sync(fresh);
-        Sync(place);
-        lock = open(fresh.c_str(), O_RDWR | O_CLOEXEC);
-        if (lock < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + fresh.string());
         Lock(lock, fresh);
         if (std::filesystem::exists(target)) {
             Step(MendStep::KeepDamagedFile);
-            if (isDamaged) {
+            if (old == OldFile::KeptAsDamaged) {
                 aside = NameAside(target);
                 if (!std::filesystem::exists(aside) && link(target.c_str(), aside.c_str()) != 0) {
                     std::filesystem::copy_file(target, aside);
@@ -753,25 +773,31 @@ Services::FlushResult SqliteStore::Replace(const Entries& rows, bool isDamaged, 
         std::filesystem::rename(fresh, target);
         Step(MendStep::MakePlaceDurable);
         Sync(place);
-    } catch (const std::exception& failure) {
+    } catch (...) {
         if (lock >= 0) close(lock);
-        // One that is written whole stays for the next start, which puts it in place.
-        if (!isWritten) std::filesystem::remove(fresh, ignored);
-        const std::string cause = Cause(failure);
-        if (!isDamaged) return {fmt::format("{}: {}", _file.string(), failure.what()), cause};
-        Log::Error("{} is damaged ({}), and no mended copy of it can be written ({}), so it stays as it is",
-                   _file.string(), _damage.value_or(""), failure.what());
-        return {fmt::format("{} is damaged and cannot be mended: {}", _file.string(), failure.what()),
-                cause.empty() ? "its file is damaged and cannot be mended" : cause};
+        throw;
     }
     if (_fileLock >= 0) close(_fileLock);
     _fileLock = lock;
-    if (isDamaged) {
+    return aside;
+}
+
+Services::FlushResult SqliteStore::Replaced(OldFile old, const std::string& aside) {
+    if (old == OldFile::KeptAsDamaged) {
         Log::Error("{} is damaged ({}). It is kept as {}, and a new store is made with all that could be read",
                    _file.string(), _damage.value_or(""), aside);
     }
     _damage.reset();
     return {};
+}
+
+Services::FlushResult SqliteStore::NotReplaced(OldFile old, const std::exception& failure) const {
+    const std::string cause = Cause(failure);
+    if (old == OldFile::Dropped) return {fmt::format("{}: {}", _file.string(), failure.what()), cause};
+    Log::Error("{} is damaged ({}), and no mended copy of it can be written ({}), so it stays as it is", _file.string(),
+               _damage.value_or(""), failure.what());
+    return {fmt::format("{} is damaged and cannot be mended: {}", _file.string(), failure.what()),
+            cause.empty() ? "its file is damaged and cannot be mended" : cause};
 }
 
 void SqliteStore::ReadCopy() {

@@ -79,9 +79,20 @@ private:
     void Load(std::chrono::milliseconds wait);
     Services::FlushResult Write(const Entries& changes) override;
     Services::FlushResult WriteRows(const Entries& rows);
-    /// Writes the rows to a new file, unless it has been written already, which then takes the place of the one at the
-    /// path, if any. A damaged one is kept beside it.
-    Services::FlushResult Replace(const Entries& rows, bool isDamaged, bool isWritten = false);
+    /// What becomes of the file that a new one takes the place of, with a journal that a crash left.
+    enum class OldFile { Dropped, KeptAsDamaged };
+    /// Writes the rows to a new file, which takes the place of the damaged one, kept beside it.
+    Services::FlushResult Mend(const Entries& rows) { return Replace(rows, OldFile::KeptAsDamaged); }
+    /// Writes the rows to a new file, in the place of one that has gone.
+    Services::FlushResult MakeAgain(const Entries& rows) { return Replace(rows, OldFile::Dropped); }
+    /// Puts in place the new file that a mend wrote whole before it was cut short.
+    Services::FlushResult FinishMend(OldFile old);
+    Services::FlushResult Replace(const Entries& rows, OldFile old);
+    /// Makes the new file durable, and has it take the place of the old one and the claim on it; gives the name that
+    /// the old one is kept under, if it is. Throws.
+    std::string PutNewFileInPlace(OldFile old);
+    Services::FlushResult Replaced(OldFile old, const std::string& aside);
+    Services::FlushResult NotReplaced(OldFile old, const std::exception& failure) const;
     std::string NameAside(const std::filesystem::path& file) const;
     /// What keeps the file from being written, and the words for the player.
     struct Refused {
