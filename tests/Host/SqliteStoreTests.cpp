@@ -295,6 +295,61 @@ TEST_F(DamagedStore, WithNoRoomForItsMendStaysAsItIsUntilThereIs) {
     ExpectMended(rows);
 }
 
+/// When the save among the rows was made, as the game tells it: here a row of its own.
+std::optional<std::int64_t> StampRow(const SqliteStore::Entries& rows) {
+    const auto stamp = rows.find("stamp");
+    return stamp == rows.end() ? std::nullopt : std::optional(std::stoll(stamp->second));
+}
+
+/// A new file that a mend wrote whole, and the store that it was to take the place of.
+struct CutShortMend {
+    const char* Name;
+    SqliteStore::Entries Store;
+    SqliteStore::Entries NewFile;
+    bool IsNewFileTaken;
+    /// Done to the store after it is written.
+    std::function<void(const std::filesystem::path& file)> Befall;
+
+    friend void PrintTo(const CutShortMend& mend, std::ostream* out) { *out << mend.Name; }
+};
+
+const CutShortMend CutShortMends[] = {
+    {"OlderThanASoundStore", {{"stamp", "200"}, {"farm", "later"}}, {{"stamp", "100"}, {"farm", "earlier"}}, false},
+    {"WithNoSoundSaveBesideASoundStore", {{"stamp", "200"}}, {{"farm", "earlier"}}, false},
+    {"AsNewAsASoundStore", {{"stamp", "200"}}, {{"stamp", "200"}, {"farm", "more"}}, true},
+    {"NewerThanASoundStore", {{"stamp", "100"}}, {{"stamp", "200"}}, true},
+    {"BesideAStoreWithNoSoundSave", {{"farm", "earlier"}}, {{"stamp", "100"}}, true},
+    {"BesideADamagedStore", {{"stamp", "200"}}, {{"stamp", "100"}}, true, Damages[2].Apply},
+};
+
+class CutShortMendOf : public SqliteStoreTest, public testing::WithParamInterface<CutShortMend> {};
+
+TEST_P(CutShortMendOf, IsFinishedOnlyWhenTheNewFileHoldsNoOlderSave) {
+    const CutShortMend& mend = GetParam();
+    StoreRows(Folder.Path(), mend.Store);
+    if (mend.Befall) mend.Befall(File());
+    StoreRows(Folder.Path() / "mended", mend.NewFile);
+    std::filesystem::rename(Folder.Path() / "mended" / SqliteStore::FileName, File(".new"));
+    const SqliteStore::Entries& kept = mend.IsNewFileTaken ? mend.NewFile : mend.Store;
+    EXPECT_EQ(SqliteStore(Folder.Path(), SqliteStore::StartUpWait, StampRow).Stored(), kept);
+    EXPECT_EQ(SqliteStore(Folder.Path(), SqliteStore::StartUpWait, StampRow).Stored(), kept);
+    EXPECT_FALSE(std::filesystem::exists(File(".new")));
+    EXPECT_EQ(std::filesystem::exists(File(".new.unreadable")), !mend.IsNewFileTaken);
+    if (mend.Befall) {
+        EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("is damaged")));
+    } else {
+        EXPECT_THAT(Logged.Errors, testing::IsEmpty());
+        EXPECT_THAT(
+            Logged.Warnings,
+            ElementsAre(mend.IsNewFileTaken
+                            ? HasSubstr(File().string() + " is kept as " + File(".unreadable").string())
+                            : HasSubstr(File().string() + " holds a newer save than " + File(".new").string())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, CutShortMendOf, testing::ValuesIn(CutShortMends),
+                         [](const auto& mend) { return std::string(mend.param.Name); });
+
 /// What keeps a store file from being opened, but damage or another program. Undone when the guard goes.
 struct Obstacle {
     const char* Name;

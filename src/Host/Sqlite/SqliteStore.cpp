@@ -407,7 +407,8 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 } // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
+SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait, Services::SavedAt savedAt)
+    : _savedAt(std::move(savedAt)) {
     try {
         // An absolute path cannot be taken for a URI by SQLite.
         _folder = std::filesystem::absolute(folder);
@@ -605,12 +606,21 @@ bool SqliteStore::FinishCutShortMend(std::chrono::milliseconds wait) {
         for (const std::string ending : {"", "-journal"}) std::filesystem::remove(fresh.string() + ending, ignored);
         return false;
     }
-    // The new file was written whole, and holds all that the store held and more.
-    _stored = std::move(rows);
+    // The new file was written whole, and holds all that the store held when the mend began and more. A sound store
+    // may hold a later save, though, when the new file is from another time: a folder restored from a backup.
     std::error_code error;
     const bool isEmpty = std::filesystem::file_size(_file, error) == 0 || error;
-    if (!isEmpty) _damage = "a mend was cut short before its new file took the old one's place";
-    if (const Services::FlushResult result = FinishMend(isEmpty ? OldFile::Dropped : OldFile::KeptAsDamaged); !result) {
+    OldFile old = isEmpty ? OldFile::Dropped : OldFile::KeptAsDamaged;
+    if (const std::optional<Entries> sound = isEmpty || !_savedAt ? std::nullopt : ReadSound(wait)) {
+        if (IsOlder(rows, *sound)) {
+            SetNewFileAside(fresh);
+            return false;
+        }
+        old = OldFile::KeptAsSound;
+    }
+    _stored = std::move(rows);
+    if (old == OldFile::KeptAsDamaged) _damage = "a mend was cut short before its new file took the old one's place";
+    if (const Services::FlushResult result = FinishMend(old); !result) {
         // The file still lacks what the store holds: the next write puts all of it in a new one.
         _damage = _damage.value_or("a mend that was cut short is still to be finished");
     } else if (isEmpty) {
@@ -618,6 +628,33 @@ bool SqliteStore::FinishCutShortMend(std::chrono::milliseconds wait) {
                      _file.string(), fresh.string());
     }
     return true;
+}
+
+std::optional<SqliteStore::Entries> SqliteStore::ReadSound(std::chrono::milliseconds wait) const {
+    Entries rows;
+    try {
+        if (ReadSqliteEntries(_file, wait, rows)) return rows;
+    } catch (const SqliteError& failure) {
+        if (failure.MeansBusy()) throw HeldElsewhere(wait);
+    }
+    return std::nullopt;
+}
+
+bool SqliteStore::IsOlder(const Entries& rows, const Entries& than) const {
+    const std::optional<std::int64_t> laterAt = _savedAt(than);
+    if (!laterAt) return false;
+    const std::optional<std::int64_t> at = _savedAt(rows);
+    return !at || *at < *laterAt;
+}
+
+void SqliteStore::SetNewFileAside(const std::filesystem::path& fresh) const {
+    const std::string aside = NameAside(fresh);
+    std::error_code error;
+    std::filesystem::rename(fresh, aside, error);
+    // Rolled back as it was read, its journal is nothing.
+    std::filesystem::remove(fresh.string() + "-journal", error);
+    Log::Warning("{} holds a newer save than {}, which a mend that was cut short left: that is set aside as {}",
+                 _file.string(), fresh.string(), aside);
 }
 
 void SqliteStore::Load(std::chrono::milliseconds wait) {
@@ -756,7 +793,7 @@ std::string SqliteStore::PutNewFileInPlace(OldFile old) {
         Lock(lock, fresh);
         if (std::filesystem::exists(target)) {
             Step(MendStep::KeepDamagedFile);
-            if (old == OldFile::KeptAsDamaged) {
+            if (old != OldFile::Dropped) {
                 aside = NameAside(target);
                 if (!std::filesystem::exists(aside) && link(target.c_str(), aside.c_str()) != 0) {
                     std::filesystem::copy_file(target, aside);
@@ -786,6 +823,10 @@ Services::FlushResult SqliteStore::Replaced(OldFile old, const std::string& asid
     if (old == OldFile::KeptAsDamaged) {
         Log::Error("{} is damaged ({}). It is kept as {}, and a new store is made with all that could be read",
                    _file.string(), _damage.value_or(""), aside);
+    } else if (old == OldFile::KeptAsSound) {
+        Log::Warning("{} is kept as {}, and the new file that a mend which was cut short left, with a save that is "
+                     "not older, takes its place",
+                     _file.string(), aside);
     }
     _damage.reset();
     return {};
@@ -793,7 +834,7 @@ Services::FlushResult SqliteStore::Replaced(OldFile old, const std::string& asid
 
 Services::FlushResult SqliteStore::NotReplaced(OldFile old, const std::exception& failure) const {
     const std::string cause = Cause(failure);
-    if (old == OldFile::Dropped) return {fmt::format("{}: {}", _file.string(), failure.what()), cause};
+    if (old != OldFile::KeptAsDamaged) return {fmt::format("{}: {}", _file.string(), failure.what()), cause};
     Log::Error("{} is damaged ({}), and no mended copy of it can be written ({}), so it stays as it is", _file.string(),
                _damage.value_or(""), failure.what());
     return {fmt::format("{} is damaged and cannot be mended: {}", _file.string(), failure.what()),
