@@ -379,6 +379,22 @@ const Obstacle Obstacles[] = {
              std::filesystem::rename(away, file);
          });
      }},
+    {"AFolderInPlaceOfTheJournal", "store.db-journal cannot be opened: it is a folder",
+     [](const std::filesystem::path& file) {
+         const std::filesystem::path journal = file.string() + "-journal";
+         std::filesystem::create_directory(journal);
+         return std::shared_ptr<void>(nullptr, [journal](void*) { std::filesystem::remove(journal); });
+     }},
+    {"AFolderInPlaceOfTheLogThatCannotBeSetAside", "store.db-wal cannot be opened: it would be played back",
+     [](const std::filesystem::path& file) {
+         const std::filesystem::path log = file.string() + "-wal";
+         std::filesystem::create_directory(log);
+         auto readOnly = std::make_shared<ReadOnlyFolder>(file.parent_path());
+         return std::shared_ptr<void>(nullptr, [log, readOnly](void*) mutable {
+             readOnly.reset();
+             std::filesystem::remove(log);
+         });
+     }},
     {"ACrashJournalOnAReadOnlyDisk", "store.db cannot be opened: a crash left changes in it to be rolled back",
      [](const std::filesystem::path& file) {
          // A copy of the file and its journal in the middle of a write is what a crash leaves.

@@ -666,10 +666,20 @@ void SqliteStore::Load(std::chrono::milliseconds wait) {
         ReadSqliteEntries(_file, wait, _stored);
     } catch (const SqliteError& failure) {
         if (failure.MeansBusy()) throw HeldElsewhere(wait);
-        if (!failure.MeansForeignFile()) throw CannotOpen(_file, failure.Reason());
+        if (!failure.MeansForeignFile()) throw CannotOpen(PathInTheWay(failure.SystemError), failure.Reason());
         for (auto& [key, value] : ReadEachRow(_file)) _stored.insert_or_assign(key, std::move(value));
         _damage = failure.what();
     }
+}
+
+std::filesystem::path SqliteStore::PathInTheWay(int systemError) const {
+    // SQLite names the store also for a folder in the place of its journal.
+    if (systemError == EISDIR) {
+        std::error_code ignored;
+        const std::filesystem::path journal = Target().string() + "-journal";
+        if (std::filesystem::is_directory(journal, ignored)) return journal;
+    }
+    return _file;
 }
 
 HostError SqliteStore::CannotOpen(const std::filesystem::path& path, const std::string& reason) {

@@ -113,6 +113,8 @@ private:
     std::string Cause(const std::exception& failure, const std::optional<Refused>& refusal) const;
     std::string Cause(const std::exception& failure) const { return Cause(failure, Refusal()); }
     HostError HeldElsewhere(std::chrono::milliseconds wait) const;
+    /// The path that an error in opening the file is about.
+    std::filesystem::path PathInTheWay(int systemError) const;
     static HostError CannotOpen(const std::filesystem::path& path, const std::string& reason);
 
     std::filesystem::path _folder;
