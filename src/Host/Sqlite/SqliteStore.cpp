@@ -307,8 +307,8 @@ std::string Duration(std::chrono::milliseconds wait) {
                                           : fmt::format("{} s", std::chrono::ceil<std::chrono::seconds>(wait).count());
 }
 
-void Step(SqliteStore::MendStep step) {
-    if (SqliteStore::BeforeMendStep) SqliteStore::BeforeMendStep(step);
+void Step(MendStep step) {
+    if (BeforeMendStep) BeforeMendStep(step);
 }
 
 void Step(CopyStep step) {

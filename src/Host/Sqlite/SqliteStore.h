@@ -28,11 +28,6 @@ public:
     /// A write in play stalls a frame, so it waits for a moment only: the next flush tries again.
     static constexpr std::chrono::milliseconds WriteWait{250};
 
-    /// The steps of a mend. Until the last but one has been taken, the damaged file stays as it was.
-    enum class MendStep { WriteNewFile, MakeItDurable, KeepDamagedFile, PutNewFileInPlace, MakePlaceDurable };
-    /// For tests that crash the program in the middle of a mend: called before each step.
-    static inline void (*BeforeMendStep)(MendStep) = nullptr;
-
     /// Makes the folder if need be. Throws `HostError`, so that a new farm is never played over the stored one, when
     /// another copy of the game is using the folder or the file, when another program holds the file for longer than
     /// `wait`, or when the file is there and cannot be opened for another reason than damage. `savedAt` tells which of
