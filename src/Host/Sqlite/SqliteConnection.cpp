@@ -112,6 +112,7 @@ std::string SqliteConnection::Column(const Statement& row, int index) {
 }
 
 void SqliteConnection::Open(const char* name) {
+    LastWriteError = 0;
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(name, &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     _database.reset(opened);
@@ -121,7 +122,8 @@ void SqliteConnection::Open(const char* name) {
 int SqliteConnection::Check(int code) const {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
     sqlite3* database = _database.get();
-    const int systemError = LastWriteError != 0 ? LastWriteError : database ? sqlite3_system_errno(database) : 0;
+    const int written = std::exchange(LastWriteError, 0);
+    const int systemError = written != 0 ? written : database ? sqlite3_system_errno(database) : 0;
     throw SqliteError(code, database ? sqlite3_extended_errcode(database) : code, systemError,
                       database ? sqlite3_errmsg(database) : sqlite3_errstr(code));
 }
