@@ -13,6 +13,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Host/HostError.h"
+#include "Host/Sqlite/StoreSteps.h"
 #include "Support/FileSizeLimit.h"
 #include "Support/Mishaps.h"
 #include "playtest/TemporaryFolder.h"
@@ -281,6 +282,7 @@ TEST_F(DamagedStore, WithNoRoomForItsMendStaysAsItIsUntilThereIs) {
         store.emplace(Folder.Path());
     }
     EXPECT_EQ(store->Stored(), rows);
+    EXPECT_EQ(store->WhyNotKept(), "the disk is full");
     EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre(HasSubstr("stays as it is")));
     EXPECT_EQ(bytes(), damagedSize);
     EXPECT_FALSE(std::filesystem::exists(File(".new")));
@@ -292,6 +294,61 @@ TEST_F(DamagedStore, WithNoRoomForItsMendStaysAsItIsUntilThereIs) {
     store.reset();
     ExpectMended(rows);
 }
+
+/// When the save among the rows was made, as the game tells it: here a row of its own.
+std::optional<std::int64_t> StampRow(const SqliteStore::Entries& rows) {
+    const auto stamp = rows.find("stamp");
+    return stamp == rows.end() ? std::nullopt : std::optional(std::stoll(stamp->second));
+}
+
+/// A new file that a mend wrote whole, and the store that it was to take the place of.
+struct CutShortMend {
+    const char* Name;
+    SqliteStore::Entries Store;
+    SqliteStore::Entries NewFile;
+    bool IsNewFileTaken;
+    /// Done to the store after it is written.
+    std::function<void(const std::filesystem::path& file)> Befall;
+
+    friend void PrintTo(const CutShortMend& mend, std::ostream* out) { *out << mend.Name; }
+};
+
+const CutShortMend CutShortMends[] = {
+    {"OlderThanASoundStore", {{"stamp", "200"}, {"farm", "later"}}, {{"stamp", "100"}, {"farm", "earlier"}}, false},
+    {"WithNoSoundSaveBesideASoundStore", {{"stamp", "200"}}, {{"farm", "earlier"}}, false},
+    {"AsNewAsASoundStore", {{"stamp", "200"}}, {{"stamp", "200"}, {"farm", "more"}}, true},
+    {"NewerThanASoundStore", {{"stamp", "100"}}, {{"stamp", "200"}}, true},
+    {"BesideAStoreWithNoSoundSave", {{"farm", "earlier"}}, {{"stamp", "100"}}, true},
+    {"BesideADamagedStore", {{"stamp", "200"}}, {{"stamp", "100"}}, true, Damages[2].Apply},
+};
+
+class CutShortMendOf : public SqliteStoreTest, public testing::WithParamInterface<CutShortMend> {};
+
+TEST_P(CutShortMendOf, IsFinishedOnlyWhenTheNewFileHoldsNoOlderSave) {
+    const CutShortMend& mend = GetParam();
+    StoreRows(Folder.Path(), mend.Store);
+    if (mend.Befall) mend.Befall(File());
+    StoreRows(Folder.Path() / "mended", mend.NewFile);
+    std::filesystem::rename(Folder.Path() / "mended" / SqliteStore::FileName, File(".new"));
+    const SqliteStore::Entries& kept = mend.IsNewFileTaken ? mend.NewFile : mend.Store;
+    EXPECT_EQ(SqliteStore(Folder.Path(), SqliteStore::StartUpWait, StampRow).Stored(), kept);
+    EXPECT_EQ(SqliteStore(Folder.Path(), SqliteStore::StartUpWait, StampRow).Stored(), kept);
+    EXPECT_FALSE(std::filesystem::exists(File(".new")));
+    EXPECT_EQ(std::filesystem::exists(File(".new.unreadable")), !mend.IsNewFileTaken);
+    if (mend.Befall) {
+        EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("is damaged")));
+    } else {
+        EXPECT_THAT(Logged.Errors, testing::IsEmpty());
+        EXPECT_THAT(
+            Logged.Warnings,
+            ElementsAre(mend.IsNewFileTaken
+                            ? HasSubstr(File().string() + " is kept as " + File(".unreadable").string())
+                            : HasSubstr(File().string() + " holds a newer save than " + File(".new").string())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, CutShortMendOf, testing::ValuesIn(CutShortMends),
+                         [](const auto& mend) { return std::string(mend.param.Name); });
 
 /// What keeps a store file from being opened, but damage or another program. Undone when the guard goes.
 struct Obstacle {
@@ -320,6 +377,22 @@ const Obstacle Obstacles[] = {
          return std::shared_ptr<void>(nullptr, [file, away](void*) {
              std::filesystem::remove(file);
              std::filesystem::rename(away, file);
+         });
+     }},
+    {"AFolderInPlaceOfTheJournal", "store.db-journal cannot be opened: it is a folder",
+     [](const std::filesystem::path& file) {
+         const std::filesystem::path journal = file.string() + "-journal";
+         std::filesystem::create_directory(journal);
+         return std::shared_ptr<void>(nullptr, [journal](void*) { std::filesystem::remove(journal); });
+     }},
+    {"AFolderInPlaceOfTheLogThatCannotBeSetAside", "store.db-wal cannot be opened: it would be played back",
+     [](const std::filesystem::path& file) {
+         const std::filesystem::path log = file.string() + "-wal";
+         std::filesystem::create_directory(log);
+         auto readOnly = std::make_shared<ReadOnlyFolder>(file.parent_path());
+         return std::shared_ptr<void>(nullptr, [log, readOnly](void*) mutable {
+             readOnly.reset();
+             std::filesystem::remove(log);
          });
      }},
     {"ACrashJournalOnAReadOnlyDisk", "store.db cannot be opened: a crash left changes in it to be rolled back",
@@ -386,6 +459,78 @@ TEST_P(UnopenableStore, StopsTheGameWithTheFileAndTheReasonAndKeepsTheFarm) {
 INSTANTIATE_TEST_SUITE_P(Of, UnopenableStore, testing::ValuesIn(Obstacles),
                          [](const auto& obstacle) { return std::string(obstacle.param.Name); });
 
+/// What keeps a store that can be read from being written. Undone when the guard goes.
+struct Hindrance {
+    const char* Name;
+    /// What the store says from the start, if it can tell then, and after a flush.
+    std::optional<std::string> AtStart;
+    std::string AfterAFlush;
+    std::function<std::shared_ptr<void>(const std::filesystem::path& file)> Place;
+
+    friend void PrintTo(const Hindrance& hindrance, std::ostream* out) { *out << hindrance.Name; }
+};
+
+/// Gives the path's rights for the guard's life, and makes them hold.
+std::shared_ptr<void> WithRights(const std::filesystem::path& path, std::filesystem::perms rights) {
+    const auto before = std::filesystem::status(path).permissions();
+    std::filesystem::permissions(path, rights);
+    return std::shared_ptr<void>(new FileRightsHold, [path, before](void* hold) {
+        delete static_cast<FileRightsHold*>(hold);
+        std::filesystem::permissions(path, before);
+    });
+}
+
+const Hindrance Hindrances[] = {
+    {"AFileThisUserMayNotWrite", "this user may not write its file", "this user may not write its file",
+     [](const std::filesystem::path& file) { return WithRights(file, std::filesystem::perms::owner_read); }},
+    {"AFolderThisUserMayNotWrite", "this user may not write its folder", "this user may not write its folder",
+     [](const std::filesystem::path& file) {
+         using std::filesystem::perms;
+         return WithRights(file.parent_path(), perms::owner_read | perms::owner_exec);
+     }},
+    {"AJournalOfAnotherUser", "this user may not write its journal", "this user may not write its journal",
+     [](const std::filesystem::path& file) {
+         const std::filesystem::path journal = file.string() + "-journal";
+         std::ofstream{journal};
+         EXPECT_EQ(chown(journal.c_str(), 65534, 65534), 0);
+         return std::shared_ptr<void>(new FileRightsHold, [journal](void* hold) {
+             delete static_cast<FileRightsHold*>(hold);
+             std::filesystem::remove(journal);
+         });
+     }},
+    {"AJournalThatLeadsNowhere", "its journal leads nowhere", "its journal leads nowhere",
+     [](const std::filesystem::path& file) {
+         const std::filesystem::path journal = file.string() + "-journal";
+         std::filesystem::create_symlink(file.parent_path() / "unmounted/store.db-journal", journal);
+         return std::shared_ptr<void>(nullptr, [journal](void*) { std::filesystem::remove(journal); });
+     }},
+    {"ADiskThatFillsInPlay", std::nullopt, "the disk is full",
+     [](const std::filesystem::path&) { return std::make_shared<FileSizeLimit>(64'000); }},
+};
+
+class UnwritableStore : public SqliteStoreTest, public testing::WithParamInterface<Hindrance> {};
+
+TEST_P(UnwritableStore, SaysWhyFromAsEarlyAsItCanTellUntilAFlushLands) {
+    Store("farm", "old");
+    std::optional<SqliteStore> store;
+    {
+        const auto hindrance = GetParam().Place(File());
+        store.emplace(Folder.Path());
+        EXPECT_EQ(store->WhyNotKept(), GetParam().AtStart);
+        store->Set("farm", std::string(1'000'000, 'n'));
+        const Services::FlushResult result = store->Flush();
+        EXPECT_FALSE(result);
+        EXPECT_EQ(store->WhyNotKept(), GetParam().AfterAFlush) << result.Error.value_or("");
+    }
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(store->WhyNotKept(), std::nullopt);
+    store.reset();
+    EXPECT_EQ(SqliteStore(Folder.Path()).Get("farm"), std::string(1'000'000, 'n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, UnwritableStore, testing::ValuesIn(Hindrances),
+                         [](const auto& hindrance) { return std::string(hindrance.param.Name); });
+
 /// As an editor or a program that keeps copies saves a file: a new one is renamed over the old.
 void ReplaceByRename(const std::filesystem::path& file) {
     const std::filesystem::path saving = file.string() + ".saving";
@@ -426,6 +571,9 @@ TEST_F(SwappedStore, IsNeverWrittenByTwoCopies) {
         First.Set("farm", value);
         EXPECT_FALSE(First.Flush());
     }
+    EXPECT_EQ(First.WhyNotKept(), "another copy of Furrow has it");
+    EXPECT_FALSE(First.KeepCopy({{"farm", "first"}}));
+    EXPECT_FALSE(std::filesystem::exists(File(".copy")));
     EXPECT_EQ(Farm(), "second");
     EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("Another copy of Furrow is using " + File().string())));
     second.Set("farm", "second again");
@@ -453,6 +601,14 @@ TEST_F(SqliteStoreTest, AStoreHeldByAnotherProgramIsWaitedForAndNeverPlayedOver)
         EXPECT_TRUE(store.Flush());
     }
     letGo.join();
+    {
+        SqliteStore store(Folder.Path());
+        RawDatabase holder(File());
+        holder.Run("BEGIN EXCLUSIVE");
+        store.Set("farm", "held");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.WhyNotKept(), "another program is using its file");
+    }
     EXPECT_EQ(SqliteStore(Folder.Path()).Get("farm"), "new");
     EXPECT_THAT(Logged.Errors, testing::IsEmpty());
 }
@@ -547,13 +703,133 @@ TEST_F(SqliteStoreTest, FilesThatAreNoDatabaseAreKeptAside) {
     EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("store.db.unreadable"), HasSubstr("store.db.unreadable2")));
 }
 
+TEST_F(SqliteStoreTest, AWriteAheadLogBesideTheFileIsSetAsideUnread) {
+    const SqliteStore::Entries rows = StoreRows(Folder.Path(), ManyRows());
+    {
+        // The log of another database, as it is while that is open.
+        const std::filesystem::path other = Folder.Path() / "other";
+        std::filesystem::create_directory(other);
+        RawDatabase writer(other / SqliteStore::FileName);
+        writer.Run("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE t(x);"
+                   "INSERT INTO t VALUES(randomblob(50000))");
+        std::filesystem::copy_file(other / "store.db-wal", File("-wal"));
+    }
+    EXPECT_EQ(SqliteStore(Folder.Path()).Stored(), rows);
+    EXPECT_TRUE(std::filesystem::exists(File("-wal.unreadable")));
+    EXPECT_THAT(Logged.Warnings, ElementsAre(HasSubstr(File("-wal").string())));
+    EXPECT_THAT(Logged.Errors, testing::IsEmpty());
+}
+
 TEST_F(SqliteStoreTest, AFolderThatCannotBeMadeGivesErrorsAndAWorkingMemory) {
     std::ofstream(File()) << "in the way";
     SqliteStore store(File() / "below");
+    EXPECT_EQ(store.WhyNotKept(), "its folder cannot be made");
     store.Set("farm", "new");
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(store.Get("farm"), "new");
     EXPECT_EQ(Logged.Errors.size(), 1u);
+}
+
+/// As the game keeps the last save: its rows, which may hold any bytes.
+const SqliteStore::Entries KeptRows{
+    {"save", std::string(R"({"a":"\u00e9\""})") + std::string("\0\x01\n\xc3\xa9\xff", 6)},
+    {"save_digest", "0123"},
+    {std::string("\xfe\x80"), ""}};
+
+TEST_F(SqliteStoreTest, TheKeptCopyIsReadAtTheNextStartAsItWasKept) {
+    {
+        SqliteStore store(Folder.Path());
+        EXPECT_THAT(store.KeptCopy(), testing::IsEmpty());
+        EXPECT_TRUE(store.KeepCopy({{"save", "older"}}));
+        EXPECT_TRUE(store.KeepCopy(KeptRows));
+        EXPECT_EQ(store.KeptCopy(), KeptRows);
+    }
+    EXPECT_EQ(SqliteStore(Folder.Path()).KeptCopy(), KeptRows);
+    EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
+    EXPECT_THAT(Logged.Errors, testing::IsEmpty());
+}
+
+/// Has the process killed before that step of keeping the copy.
+void DieBefore(CopyStep step) {
+    static CopyStep fatalStep;
+    fatalStep = step;
+    BeforeCopyStep = [](CopyStep now) {
+        if (now == fatalStep) raise(SIGKILL);
+    };
+}
+
+TEST_F(SqliteStoreTest, ACopyCutShortAtAnyStepLeavesTheOldOrTheNewOneWhole) {
+    const SqliteStore::Entries old{{"save", "old"}};
+    const std::pair<CopyStep, const SqliteStore::Entries&> cuts[] = {
+        {CopyStep::WriteNewFile, old},
+        {CopyStep::MakeItDurable, old},
+        {CopyStep::PutNewFileInPlace, old},
+        {CopyStep::MakePlaceDurable, KeptRows},
+    };
+    for (const auto& [step, left] : cuts) {
+        const std::filesystem::path folder = Folder.Path() / fmt::format("before step {}", static_cast<int>(step));
+        ASSERT_TRUE(SqliteStore(folder).KeepCopy(old));
+        EXPECT_EQ(InAChild([&folder, step = step] {
+                      DieBefore(step);
+                      SqliteStore store(folder);
+                      (void)store.KeepCopy(KeptRows);
+                  }),
+                  128 + SIGKILL);
+        EXPECT_EQ(SqliteStore(folder).KeptCopy(), left) << static_cast<int>(step);
+        EXPECT_FALSE(std::filesystem::exists(folder / "store.db.copy.new")) << static_cast<int>(step);
+    }
+    EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
+}
+
+TEST_F(SqliteStoreTest, ACopyThatCannotBeReadIsTakenAsNoneWithAWarningAndKeptAnewByTheNextKeep) {
+    const std::pair<const char*, std::string> damages[] = {
+        {"cut short", R"({"save": "old", "save_digest": "01)"},
+        {"empty", ""},
+        {"not an object", "[\"save\"]"},
+        {"a value that is no text", R"({"save": 1})"},
+        {"a character that stands for no byte", R"({"save": "\u0100"})"},
+    };
+    for (const auto& [name, text] : damages) {
+        std::ofstream(File(".copy"), std::ios::binary) << text;
+        {
+            SqliteStore store(Folder.Path());
+            EXPECT_THAT(store.KeptCopy(), testing::IsEmpty()) << name;
+            EXPECT_THAT(std::exchange(Logged.Warnings, {}), ElementsAre(HasSubstr(File(".copy").string()))) << name;
+            EXPECT_TRUE(store.KeepCopy(KeptRows)) << name;
+        }
+        EXPECT_EQ(SqliteStore(Folder.Path()).KeptCopy(), KeptRows) << name;
+    }
+    EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
+}
+
+TEST_F(SqliteStoreTest, AKeepThatFailsLeavesTheOldCopyAndSaysWhy) {
+    {
+        SqliteStore store(Folder.Path());
+        ASSERT_TRUE(store.KeepCopy(KeptRows));
+        const FileSizeLimit full(100);
+        const Services::FlushResult result = store.KeepCopy({{"save", std::string(100'000, 'n')}});
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.Cause, "the disk is full");
+        EXPECT_EQ(store.KeptCopy(), KeptRows);
+    }
+    EXPECT_EQ(SqliteStore(Folder.Path()).KeptCopy(), KeptRows);
+    EXPECT_FALSE(std::filesystem::exists(File(".copy.new")));
+}
+
+TEST_F(SqliteStoreTest, TheCopyFollowsTheClaimOnAFolderThatIsMadeAgain) {
+    const std::filesystem::path folder = Folder.Path() / "data";
+    SqliteStore first(folder);
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(first.KeepCopy({{"save", "first"}}));
+    EXPECT_TRUE(std::filesystem::exists(folder / SqliteStore::CopyName));
+    std::filesystem::remove_all(folder);
+    {
+        SqliteStore second(folder);
+        EXPECT_TRUE(second.KeepCopy({{"save", "second"}}));
+        EXPECT_FALSE(first.KeepCopy({{"save", "first again"}}));
+    }
+    EXPECT_EQ(SqliteStore(folder).KeptCopy(), (SqliteStore::Entries{{"save", "second"}}));
+    EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("Another copy of Furrow is using " + folder.string())));
 }
 
 TEST_F(SqliteStoreTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {

@@ -17,11 +17,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Engine/Base/Json.h"
 #include "Engine/Base/Log.h"
 #include "Host/HostError.h"
+#include "Host/Sqlite/StoreSteps.h"
 
 namespace Furrow::Host {
 namespace {
+
+/// In a few words for the player, what an error of the system means for the farm, where that is plain from the error
+/// alone; empty otherwise.
+std::string PlainCause(int systemError) {
+    switch (systemError) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return "the disk is full";
+    case EROFS: return "the disk is read-only";
+    default: return "";
+    }
+}
 
 struct SqliteError : std::runtime_error {
     SqliteError(int code, int extendedCode, int systemError, const char* text)
@@ -31,6 +45,13 @@ struct SqliteError : std::runtime_error {
     bool MeansForeignFile() const { return Code == SQLITE_ERROR || MeansDamage(); }
     bool MeansDamage() const { return Code == SQLITE_NOTADB || Code == SQLITE_CORRUPT; }
     bool MeansBusy() const { return Code == SQLITE_BUSY || Code == SQLITE_LOCKED; }
+
+    /// In a few words for the player, when the error itself tells it.
+    std::string Cause() const {
+        if (Code == SQLITE_FULL) return "the disk is full";
+        if (MeansBusy()) return "another program is using its file";
+        return PlainCause(SystemError);
+    }
 
     /// What a player can do something about.
     std::string Reason() const {
@@ -46,6 +67,36 @@ struct SqliteError : std::runtime_error {
     int ExtendedCode;
     int SystemError;
 };
+
+/// SQLite tells of a failed write only that it failed, and what errno says by the time it returns may come from a later
+/// call: a full disk, which the player can do something about, would read as a plain failure. Its writes are wrapped
+/// to keep what the last one that failed said, for the statement that it belongs to.
+int LastWriteError = 0;
+
+using WriteCall = ssize_t (*)(int file, const void* bytes, std::size_t size, off_t offset);
+
+template <WriteCall* Real>
+ssize_t KeepWriteError(int file, const void* bytes, std::size_t size, off_t offset) {
+    const ssize_t written = (*Real)(file, bytes, size, offset);
+    if (written < 0) LastWriteError = errno;
+    return written;
+}
+
+WriteCall RealPwrite = nullptr;
+WriteCall RealPwrite64 = nullptr;
+
+[[maybe_unused]] const bool WriteErrorsKept = [] {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    const std::pair<const char*, std::pair<WriteCall*, WriteCall>> calls[] = {
+        {"pwrite", {&RealPwrite, &KeepWriteError<&RealPwrite>}},
+        {"pwrite64", {&RealPwrite64, &KeepWriteError<&RealPwrite64>}},
+    };
+    for (const auto& [name, wrap] : calls) {
+        *wrap.first = reinterpret_cast<WriteCall>(files->xGetSystemCall(files, name));
+        if (*wrap.first) files->xSetSystemCall(files, name, reinterpret_cast<sqlite3_syscall_ptr>(wrap.second));
+    }
+    return true;
+}();
 
 /// Closing it rolls back a transaction that was not committed.
 class SqliteConnection {
@@ -68,7 +119,10 @@ public:
                                   SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
     }
 
-    void Execute(const char* sql) { Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr)); }
+    void Execute(const char* sql) {
+        LastWriteError = 0;
+        Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr));
+    }
 
     Statement Prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
@@ -85,7 +139,10 @@ public:
     }
 
     /// True when it has reached a row.
-    bool Step(const Statement& statement) { return Check(sqlite3_step(statement.get())) == SQLITE_ROW; }
+    bool Step(const Statement& statement) {
+        LastWriteError = 0;
+        return Check(sqlite3_step(statement.get())) == SQLITE_ROW;
+    }
 
     static std::string Column(const Statement& row, int index) {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row.get(), index));
@@ -103,8 +160,8 @@ private:
     int Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
         sqlite3* database = _database.get();
-        throw SqliteError(code, database ? sqlite3_extended_errcode(database) : code,
-                          database ? sqlite3_system_errno(database) : 0,
+        const int systemError = LastWriteError != 0 ? LastWriteError : database ? sqlite3_system_errno(database) : 0;
+        throw SqliteError(code, database ? sqlite3_extended_errcode(database) : code, systemError,
                           database ? sqlite3_errmsg(database) : sqlite3_errstr(code));
     }
 
@@ -254,9 +311,104 @@ void Step(SqliteStore::MendStep step) {
     if (SqliteStore::BeforeMendStep) SqliteStore::BeforeMendStep(step);
 }
 
+void Step(CopyStep step) {
+    if (BeforeCopyStep) BeforeCopyStep(step);
+}
+
+/// A JSON string holds text, and a row any bytes: each byte is written as the character of its number.
+std::string BytesAsText(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto number = static_cast<unsigned char>(byte);
+        if (number < 0x80) {
+            text += byte;
+        } else {
+            text += static_cast<char>(0xc0 | number >> 6);
+            text += static_cast<char>(0x80 | (number & 0x3f));
+        }
+    }
+    return text;
+}
+
+/// Takes text that the parser has found to be UTF-8. Throws `JsonError` for a character that stands for no byte.
+std::string TextAsBytes(const std::string& text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            bytes += text[at];
+        } else if ((lead & 0xfe) == 0xc2 && at + 1 < text.size()) {
+            bytes += static_cast<char>((lead & 0x03) << 6 | (static_cast<unsigned char>(text[++at]) & 0x3f));
+        } else {
+            throw JsonError("a character stands for no byte");
+        }
+    }
+    return bytes;
+}
+
+std::string CopyText(const SqliteStore::Entries& rows) {
+    std::string text = "{";
+    for (const auto& [key, value] : rows) {
+        if (text.size() > 1) text += ',';
+        text += Json::Quote(BytesAsText(key)) + ':' + Json::Quote(BytesAsText(value));
+    }
+    return text + '}';
+}
+
+/// Throws `JsonError`.
+SqliteStore::Entries CopyRows(std::string_view text) {
+    SqliteStore::Entries rows;
+    const Json parsed = Json::Parse(text);
+    for (const JsonMember& member : parsed.Members()) {
+        rows.insert_or_assign(TextAsBytes(member.Name), TextAsBytes(member.Value.AsString()));
+    }
+    return rows;
+}
+
+/// Throws the error that the last call left, with what could not be done.
+[[noreturn]] void ThrowSystemError(const char* what, const std::filesystem::path& file, int toClose = -1) {
+    const int error = errno;
+    if (toClose >= 0) close(toClose);
+    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", what, file.string()));
+}
+
+/// Writes the bytes to a new file, or throws `std::system_error`.
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    const int out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) ThrowSystemError("make", file);
+    while (!bytes.empty()) {
+        const ssize_t written = write(out, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) ThrowSystemError("write", file, out);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (close(out) != 0) ThrowSystemError("write", file);
+}
+
+/// Throws `std::system_error`; a file that is not there gives nothing.
+std::string ReadFile(const std::filesystem::path& file) {
+    const int in = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        if (errno == ENOENT) return {};
+        ThrowSystemError("open", file);
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (ssize_t got = 0; (got = read(in, buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ThrowSystemError("read", file, in);
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(in);
+    return bytes;
+}
+
 } // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
+SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait, Services::SavedAt savedAt)
+    : _savedAt(std::move(savedAt)) {
     try {
         // An absolute path cannot be taken for a URI by SQLite.
         _folder = std::filesystem::absolute(folder);
@@ -272,35 +424,49 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milli
             if (std::error_code error; std::filesystem::exists(_folder, error) || error) {
                 throw CannotOpen(_folder, failure.what());
             }
-            _unwritable = fmt::format("{}: {}", _folder.string(), failure.what());
+            _unwritable = {fmt::format("{}: {}", _folder.string(), failure.what()), "its folder cannot be made"};
         }
         if (_unwritable) {
-            Log::Error("The game cannot be saved: {}", *_unwritable);
+            Log::Error("The game cannot be saved: {}", *_unwritable->Error);
+            _whyNotKept = _unwritable->Cause;
             return;
         }
-        if (FinishCutShortMend(wait)) return;
-        Load(wait);
-        if (_damage) {
-            // A mended store gets at once all that could be read from the damaged one.
-            (void)Replace(_stored, true);
-            return;
-        }
-        // A new file gets its table now, so that a store that cannot be written is known at once. This waits for a
-        // program that is writing to the file, as the read waited for one that had it to itself.
-        try {
-            WriteSqliteRows(_file, {}, wait);
-        } catch (const SqliteError& failure) {
-            if (failure.MeansBusy()) throw HeldElsewhere(wait);
-            if (failure.MeansDamage()) {
-                _damage = failure.what();
-                (void)Replace(_stored, true);
-            } else {
-                Log::Error("The game cannot be saved: {}: {}", _file.string(), failure.what());
-            }
-        }
+        ReadCopy();
+        SetLogAside();
+        Open(wait);
     } catch (const HostError&) {
         Release();
         throw;
+    }
+    // A write that writes nothing passes where the file, its folder or its journal cannot be written.
+    if (const auto refusal = Refusal(); refusal && !_whyNotKept) {
+        Log::Warning("{} cannot be written ({}), so the farm is not saved until it can be", refusal->Path.string(),
+                     refusal->Cause);
+        _whyNotKept = refusal->Cause;
+    }
+}
+
+void SqliteStore::Open(std::chrono::milliseconds wait) {
+    if (FinishCutShortMend(wait)) return;
+    Load(wait);
+    if (_damage) {
+        // A mended store gets at once all that could be read from the damaged one.
+        SayWhyNotKept(Mend(_stored));
+        return;
+    }
+    // A new file gets its table now, so that a store that cannot be written is known at once. This waits for a
+    // program that is writing to the file, as the read waited for one that had it to itself.
+    try {
+        WriteSqliteRows(_file, {}, wait);
+    } catch (const SqliteError& failure) {
+        if (failure.MeansBusy()) throw HeldElsewhere(wait);
+        if (failure.MeansDamage()) {
+            _damage = failure.what();
+            SayWhyNotKept(Mend(_stored));
+        } else {
+            Log::Error("The game cannot be saved: {}: {}", _file.string(), failure.what());
+            _whyNotKept = Cause(failure);
+        }
     }
 }
 
@@ -320,6 +486,56 @@ void SqliteStore::Claim() {
     _folderLock = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_folderLock < 0) throw std::system_error(errno, std::generic_category(), "cannot open the folder");
     Lock(_folderLock, _folder);
+}
+
+void SqliteStore::FollowFolder() {
+    // Another copy of the game may have made the folder again, and have it to itself.
+    if (!std::filesystem::exists(_folder) || !Leads(_folder, _folderLock)) Claim();
+}
+
+Services::FlushResult SqliteStore::TakenOver(const HostError& taken) {
+    _unwritable = {taken.what(), "another copy of Furrow has it"};
+    Log::Error("{}. This copy saves no more", taken.what());
+    return *_unwritable;
+}
+
+void SqliteStore::SayWhyNotKept(const Services::FlushResult& result) {
+    if (!result) _whyNotKept = result.Cause;
+}
+
+std::optional<SqliteStore::Refused> SqliteStore::Refusal() const {
+    const std::filesystem::path target = Target();
+    const std::filesystem::path journal = target.string() + "-journal";
+    for (const auto& [path, what] :
+         {std::pair{target.parent_path(), "folder"}, {target, "file"}, {journal, "journal"}}) {
+        // As this process is allowed, which is not always as its user is: root may have given up overriding rights.
+        if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) continue;
+        if (errno == EROFS) return {{path, "the disk is read-only"}};
+        if (errno == EACCES || errno == EPERM) return {{path, fmt::format("this user may not write its {}", what)}};
+    }
+    // SQLite makes a journal through a link, which it cannot where the link leads into a folder that is not there.
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(journal, error))) {
+        const std::filesystem::path leads = target.parent_path() / std::filesystem::read_symlink(journal, error);
+        if (!error && !std::filesystem::exists(leads.parent_path(), error))
+            return {{journal, "its journal leads nowhere"}};
+    }
+    return std::nullopt;
+}
+
+std::string SqliteStore::Cause(const std::exception& failure, const std::optional<Refused>& refusal) const {
+    std::string plain;
+    int systemError = 0;
+    if (const auto* sqlite = dynamic_cast<const SqliteError*>(&failure)) {
+        plain = sqlite->Cause();
+        systemError = sqlite->SystemError;
+    } else if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
+        systemError = system->code().value();
+        plain = PlainCause(systemError);
+    }
+    if (!plain.empty()) return plain;
+    if (refusal) return refusal->Cause;
+    return systemError == EACCES || systemError == EPERM ? "this user may not write its file" : "";
 }
 
 void SqliteStore::RefuseLinkToNothing() const {
@@ -360,6 +576,20 @@ std::filesystem::path SqliteStore::Target() const {
     return target.empty() ? _file : target;
 }
 
+void SqliteStore::SetLogAside() const {
+    const std::filesystem::path log = Target().string() + "-wal";
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(log, error))) return;
+    const std::string aside = NameAside(log);
+    std::filesystem::rename(log, aside, error);
+    if (error) {
+        throw CannotOpen(log, fmt::format("it would be played back into {}, and cannot be set aside: {}",
+                                          _file.filename().string(), error.message()));
+    }
+    Log::Warning("{} is set aside unread as {}: the game never writes one, and it would be played back into {}",
+                 log.string(), aside, _file.string());
+}
+
 bool SqliteStore::FinishCutShortMend(std::chrono::milliseconds wait) {
     const std::filesystem::path fresh = Target().string() + ".new";
     if (!std::filesystem::exists(fresh)) return false;
@@ -376,12 +606,21 @@ bool SqliteStore::FinishCutShortMend(std::chrono::milliseconds wait) {
         for (const std::string ending : {"", "-journal"}) std::filesystem::remove(fresh.string() + ending, ignored);
         return false;
     }
-    // The new file was written whole, and holds all that the store held and more.
-    _stored = std::move(rows);
+    // The new file was written whole, and holds all that the store held when the mend began and more. A sound store
+    // may hold a later save, though, when the new file is from another time: a folder restored from a backup.
     std::error_code error;
     const bool isEmpty = std::filesystem::file_size(_file, error) == 0 || error;
-    if (!isEmpty) _damage = "a mend was cut short before its new file took the old one's place";
-    if (const Services::FlushResult result = Replace(_stored, !isEmpty, true); !result) {
+    OldFile old = isEmpty ? OldFile::Dropped : OldFile::KeptAsDamaged;
+    if (const std::optional<Entries> sound = isEmpty || !_savedAt ? std::nullopt : ReadSound(wait)) {
+        if (IsOlder(rows, *sound)) {
+            SetNewFileAside(fresh);
+            return false;
+        }
+        old = OldFile::KeptAsSound;
+    }
+    _stored = std::move(rows);
+    if (old == OldFile::KeptAsDamaged) _damage = "a mend was cut short before its new file took the old one's place";
+    if (const Services::FlushResult result = FinishMend(old); !result) {
         // The file still lacks what the store holds: the next write puts all of it in a new one.
         _damage = _damage.value_or("a mend that was cut short is still to be finished");
     } else if (isEmpty) {
@@ -389,6 +628,33 @@ bool SqliteStore::FinishCutShortMend(std::chrono::milliseconds wait) {
                      _file.string(), fresh.string());
     }
     return true;
+}
+
+std::optional<SqliteStore::Entries> SqliteStore::ReadSound(std::chrono::milliseconds wait) const {
+    Entries rows;
+    try {
+        if (ReadSqliteEntries(_file, wait, rows)) return rows;
+    } catch (const SqliteError& failure) {
+        if (failure.MeansBusy()) throw HeldElsewhere(wait);
+    }
+    return std::nullopt;
+}
+
+bool SqliteStore::IsOlder(const Entries& rows, const Entries& than) const {
+    const std::optional<std::int64_t> laterAt = _savedAt(than);
+    if (!laterAt) return false;
+    const std::optional<std::int64_t> at = _savedAt(rows);
+    return !at || *at < *laterAt;
+}
+
+void SqliteStore::SetNewFileAside(const std::filesystem::path& fresh) const {
+    const std::string aside = NameAside(fresh);
+    std::error_code error;
+    std::filesystem::rename(fresh, aside, error);
+    // Rolled back as it was read, its journal is nothing.
+    std::filesystem::remove(fresh.string() + "-journal", error);
+    Log::Warning("{} holds a newer save than {}, which a mend that was cut short left: that is set aside as {}",
+                 _file.string(), fresh.string(), aside);
 }
 
 void SqliteStore::Load(std::chrono::milliseconds wait) {
@@ -400,10 +666,20 @@ void SqliteStore::Load(std::chrono::milliseconds wait) {
         ReadSqliteEntries(_file, wait, _stored);
     } catch (const SqliteError& failure) {
         if (failure.MeansBusy()) throw HeldElsewhere(wait);
-        if (!failure.MeansForeignFile()) throw CannotOpen(_file, failure.Reason());
+        if (!failure.MeansForeignFile()) throw CannotOpen(PathInTheWay(failure.SystemError), failure.Reason());
         for (auto& [key, value] : ReadEachRow(_file)) _stored.insert_or_assign(key, std::move(value));
         _damage = failure.what();
     }
+}
+
+std::filesystem::path SqliteStore::PathInTheWay(int systemError) const {
+    // SQLite names the store also for a folder in the place of its journal.
+    if (systemError == EISDIR) {
+        std::error_code ignored;
+        const std::filesystem::path journal = Target().string() + "-journal";
+        if (std::filesystem::is_directory(journal, ignored)) return journal;
+    }
+    return _file;
 }
 
 HostError SqliteStore::CannotOpen(const std::filesystem::path& path, const std::string& reason) {
@@ -419,7 +695,7 @@ HostError SqliteStore::HeldElsewhere(std::chrono::milliseconds wait) const {
 }
 
 Services::FlushResult SqliteStore::Write(const Entries& changes) {
-    if (_unwritable) return {*_unwritable};
+    if (_unwritable) return *_unwritable;
     const auto all = [&] {
         Entries entries = _stored;
         for (const auto& [key, value] : changes) entries[key] = value;
@@ -430,9 +706,8 @@ Services::FlushResult SqliteStore::Write(const Entries& changes) {
         // A folder or a file that has gone since is made again, with everything in it.
         if (!std::filesystem::exists(_file)) {
             const bool hadFolder = std::filesystem::exists(_folder);
-            // Another copy of the game may have made the folder again, and have it to itself.
-            if (!hadFolder || !Leads(_folder, _folderLock)) Claim();
-            Services::FlushResult result = Replace(all(), false);
+            FollowFolder();
+            Services::FlushResult result = MakeAgain(all());
             if (result) {
                 Log::Warning("{} had gone{}, and is made again with all of the farm", _file.string(),
                              hadFolder ? "" : " with its folder");
@@ -443,34 +718,35 @@ Services::FlushResult SqliteStore::Write(const Entries& changes) {
         // the old one. The claim follows the path, and that file gets all of the farm.
         isReplaced = _fileLock >= 0 && !(Leads(_folder, _folderLock) && Leads(_file, _fileLock));
         if (isReplaced) {
-            if (!Leads(_folder, _folderLock)) Claim();
+            FollowFolder();
             ClaimFile();
             Log::Warning("{} has been put in place of the file that the game began with, and gets all of the farm",
                          _file.string());
         }
     } catch (const HostError& taken) {
-        _unwritable = taken.what();
-        Log::Error("{}. This copy saves no more", *_unwritable);
-        return {*_unwritable};
+        return TakenOver(taken);
     } catch (const std::exception& failure) {
-        return {fmt::format("{}: {}", _file.string(), failure.what())};
+        return {fmt::format("{}: {}", _file.string(), failure.what()), Cause(failure)};
     }
-    if (_damage) return Replace(all(), true);
+    if (_damage) return Mend(all());
     const Services::FlushResult result = WriteRows(isReplaced ? all() : changes);
     if (result || !_damage) return result;
-    return Replace(all(), true);
+    return Mend(all());
 }
 
 Services::FlushResult SqliteStore::WriteRows(const Entries& rows) {
+    // SQLite removes a journal that was in the way as the write fails, so the file system is asked first.
+    const auto refusal = Refusal();
     try {
         WriteSqliteRows(_file, rows, _writeWait);
         return {};
     } catch (const SqliteError& failure) {
         if (failure.MeansDamage()) _damage = failure.what();
         if (failure.MeansBusy()) {
-            return {fmt::format("{} has been held by another program for {}", _file.string(), Duration(_writeWait))};
+            return {fmt::format("{} has been held by another program for {}", _file.string(), Duration(_writeWait)),
+                    Cause(failure)};
         }
-        return {fmt::format("{}: {}", _file.string(), failure.what())};
+        return {fmt::format("{}: {}", _file.string(), failure.what()), Cause(failure, refusal)};
     }
 }
 
@@ -484,30 +760,50 @@ std::string SqliteStore::NameAside(const std::filesystem::path& file) const {
     return aside;
 }
 
-Services::FlushResult SqliteStore::Replace(const Entries& rows, bool isDamaged, bool isWritten) {
-    std::error_code ignored;
+Services::FlushResult SqliteStore::Replace(const Entries& rows, OldFile old) {
+    const std::filesystem::path fresh = Target().string() + ".new";
+    std::string aside;
+    try {
+        // What a mend that was cut short left, with a journal that would be played back onto the new file.
+        for (const std::string ending : {"", "-journal"}) std::filesystem::remove(fresh.string() + ending);
+        Step(MendStep::WriteNewFile);
+        WriteSqliteRows(fresh, rows, _writeWait);
+        aside = PutNewFileInPlace(old);
+    } catch (const std::exception& failure) {
+        std::error_code ignored;
+        std::filesystem::remove(fresh, ignored);
+        return NotReplaced(old, failure);
+    }
+    return Replaced(old, aside);
+}
+
+Services::FlushResult SqliteStore::FinishMend(OldFile old) {
+    std::string aside;
+    try {
+        aside = PutNewFileInPlace(old);
+    } catch (const std::exception& failure) {
+        // Written whole, it stays for the next start, which puts it in place.
+        return NotReplaced(old, failure);
+    }
+    return Replaced(old, aside);
+}
+
+std::string SqliteStore::PutNewFileInPlace(OldFile old) {
     const std::filesystem::path target = Target();
     const std::filesystem::path place = target.parent_path();
     const std::filesystem::path fresh = target.string() + ".new";
     const std::filesystem::path journal = target.string() + "-journal";
-    int lock = -1;
+    Step(MendStep::MakeItDurable);
+    Sync(fresh);
+    Sync(place);
+    int lock = open(fresh.c_str(), O_RDWR | O_CLOEXEC);
+    if (lock < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + fresh.string());
     std::string aside;
     try {
-        if (!isWritten) {
-            // What a mend that was cut short left, with a journal that would be played back onto the new file.
-            for (const std::string ending : {"", "-journal"}) std::filesystem::remove(fresh.string() + ending);
-            Step(MendStep::WriteNewFile);
-            WriteSqliteRows(fresh, rows, _writeWait);
-        }
-        Step(MendStep::MakeItDurable);
-        Sync(fresh);
-        Sync(place);
-        lock = open(fresh.c_str(), O_RDWR | O_CLOEXEC);
-        if (lock < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + fresh.string());
         Lock(lock, fresh);
         if (std::filesystem::exists(target)) {
             Step(MendStep::KeepDamagedFile);
-            if (isDamaged) {
+            if (old != OldFile::Dropped) {
                 aside = NameAside(target);
                 if (!std::filesystem::exists(aside) && link(target.c_str(), aside.c_str()) != 0) {
                     std::filesystem::copy_file(target, aside);
@@ -524,22 +820,72 @@ Services::FlushResult SqliteStore::Replace(const Entries& rows, bool isDamaged, 
         std::filesystem::rename(fresh, target);
         Step(MendStep::MakePlaceDurable);
         Sync(place);
-    } catch (const std::exception& failure) {
+    } catch (...) {
         if (lock >= 0) close(lock);
-        // One that is written whole stays for the next start, which puts it in place.
-        if (!isWritten) std::filesystem::remove(fresh, ignored);
-        if (!isDamaged) return {fmt::format("{}: {}", _file.string(), failure.what())};
-        Log::Error("{} is damaged ({}), and no mended copy of it can be written ({}), so it stays as it is",
-                   _file.string(), _damage.value_or(""), failure.what());
-        return {fmt::format("{} is damaged and cannot be mended: {}", _file.string(), failure.what())};
+        throw;
     }
     if (_fileLock >= 0) close(_fileLock);
     _fileLock = lock;
-    if (isDamaged) {
+    return aside;
+}
+
+Services::FlushResult SqliteStore::Replaced(OldFile old, const std::string& aside) {
+    if (old == OldFile::KeptAsDamaged) {
         Log::Error("{} is damaged ({}). It is kept as {}, and a new store is made with all that could be read",
                    _file.string(), _damage.value_or(""), aside);
+    } else if (old == OldFile::KeptAsSound) {
+        Log::Warning("{} is kept as {}, and the new file that a mend which was cut short left, with a save that is "
+                     "not older, takes its place",
+                     _file.string(), aside);
     }
     _damage.reset();
+    return {};
+}
+
+Services::FlushResult SqliteStore::NotReplaced(OldFile old, const std::exception& failure) const {
+    const std::string cause = Cause(failure);
+    if (old != OldFile::KeptAsDamaged) return {fmt::format("{}: {}", _file.string(), failure.what()), cause};
+    Log::Error("{} is damaged ({}), and no mended copy of it can be written ({}), so it stays as it is", _file.string(),
+               _damage.value_or(""), failure.what());
+    return {fmt::format("{} is damaged and cannot be mended: {}", _file.string(), failure.what()),
+            cause.empty() ? "its file is damaged and cannot be mended" : cause};
+}
+
+void SqliteStore::ReadCopy() {
+    const std::filesystem::path copy = _folder / CopyName;
+    std::error_code ignored;
+    // What a keep that was cut short left: the copy beside it is whole.
+    std::filesystem::remove(copy.string() + ".new", ignored);
+    try {
+        const std::string text = ReadFile(copy);
+        if (!text.empty() || std::filesystem::exists(copy)) _keptCopy = CopyRows(text);
+    } catch (const std::exception& failure) {
+        Log::Warning("{} cannot be read ({}), and is written anew at the next save", copy.string(), failure.what());
+    }
+}
+
+Services::FlushResult SqliteStore::KeepCopy(const Entries& rows) {
+    if (_unwritable) return *_unwritable;
+    const std::filesystem::path copy = _folder / CopyName;
+    const std::filesystem::path fresh = copy.string() + ".new";
+    try {
+        FollowFolder();
+        Step(CopyStep::WriteNewFile);
+        WriteFile(fresh, CopyText(rows));
+        Step(CopyStep::MakeItDurable);
+        Sync(fresh);
+        Step(CopyStep::PutNewFileInPlace);
+        std::filesystem::rename(fresh, copy);
+        Step(CopyStep::MakePlaceDurable);
+        Sync(_folder);
+    } catch (const HostError& taken) {
+        return TakenOver(taken);
+    } catch (const std::system_error& failure) {
+        std::error_code ignored;
+        std::filesystem::remove(fresh, ignored);
+        return {fmt::format("{}: {}", copy.string(), failure.what()), Cause(failure)};
+    }
+    _keptCopy = rows;
     return {};
 }
 

@@ -15,9 +15,13 @@ namespace Furrow::Host {
 /// row, and all that was set go to a new file, which takes its place once it is durable, and the damaged one is kept
 /// beside it. A file or folder that has gone is made again the same way. A folder that cannot be made is logged and
 /// makes flushes fail; it never keeps the game from starting.
+///
+/// The second copy is `store.db.copy` in the data folder, a JSON object of the rows, which is written aside and renamed
+/// over the old one once it is durable. It is written under the same claim as the store.
 class SqliteStore final : public Services::BufferedKeyValueStore {
 public:
     static constexpr const char* FileName = "store.db";
+    static constexpr const char* CopyName = "store.db.copy";
 
     /// How long start-up waits for a store that another program holds.
     static constexpr std::chrono::milliseconds StartUpWait{10'000};
@@ -31,8 +35,10 @@ public:
 
     /// Makes the folder if need be. Throws `HostError`, so that a new farm is never played over the stored one, when
     /// another copy of the game is using the folder or the file, when another program holds the file for longer than
-    /// `wait`, or when the file is there and cannot be opened for another reason than damage.
-    explicit SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait = StartUpWait);
+    /// `wait`, or when the file is there and cannot be opened for another reason than damage. `savedAt` tells which of
+    /// two files of the farm holds the newer save; without it, a new file that a mend left whole is always taken.
+    explicit SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait = StartUpWait,
+                         Services::SavedAt savedAt = {});
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
     ~SqliteStore() override;
@@ -41,6 +47,9 @@ public:
     /// as long as start-up does, since no later flush can try again.
     void SetWriteWait(std::chrono::milliseconds wait) { _writeWait = wait; }
 
+    Services::FlushResult KeepCopy(const Entries& rows) override;
+    const Entries& KeptCopy() const override { return _keptCopy; }
+
 private:
     /// Takes the locks anew, making the folder if it has gone.
     void Claim();
@@ -48,22 +57,64 @@ private:
     void RefuseLinkToNothing() const;
     void ClaimFile();
     void Release();
+    /// Claims the folder anew when it has gone, or when another has been put in its place. Throws `HostError` when
+    /// another copy of the game has it.
+    void FollowFolder();
+    /// Another copy of the game has the folder or the file: this one writes no more.
+    Services::FlushResult TakenOver(const HostError& taken);
+    /// From the start, when a write there fails.
+    void SayWhyNotKept(const Services::FlushResult& result);
+    void ReadCopy();
     static void Lock(int& lock, const std::filesystem::path& path);
     /// Whether the path leads to the file or folder that the lock is on, and not to one put in its place.
     static bool Leads(const std::filesystem::path& path, int lock);
     /// Where a link leads: a new file takes the place of the file, and the link stays.
     std::filesystem::path Target() const;
+    /// The game never makes a write-ahead log, and SQLite would play one that is there back into the file: one that
+    /// another program or another database left is set aside unread. Throws `HostError` when it cannot be.
+    void SetLogAside() const;
     /// Puts in place a new file that a mend wrote whole but that had not yet taken the old one's place when the program
     /// ended. True when the store is read from it.
     bool FinishCutShortMend(std::chrono::milliseconds wait);
+    /// Reads the file, mending it or what a mend left, and has it take its table.
+    void Open(std::chrono::milliseconds wait);
     void Load(std::chrono::milliseconds wait);
+    /// The rows of the file when it is sound. Throws `HostError` when another program holds it for longer than `wait`.
+    std::optional<Entries> ReadSound(std::chrono::milliseconds wait) const;
+    /// Whether the save among the rows is older than that among the others, which hold a sound one.
+    bool IsOlder(const Entries& rows, const Entries& than) const;
+    void SetNewFileAside(const std::filesystem::path& fresh) const;
     Services::FlushResult Write(const Entries& changes) override;
     Services::FlushResult WriteRows(const Entries& rows);
-    /// Writes the rows to a new file, unless it has been written already, which then takes the place of the one at the
-    /// path, if any. A damaged one is kept beside it.
-    Services::FlushResult Replace(const Entries& rows, bool isDamaged, bool isWritten = false);
+    /// What becomes of the file that a new one takes the place of, with a journal that a crash left.
+    enum class OldFile { Dropped, KeptAsDamaged, KeptAsSound };
+    /// Writes the rows to a new file, which takes the place of the damaged one, kept beside it.
+    Services::FlushResult Mend(const Entries& rows) { return Replace(rows, OldFile::KeptAsDamaged); }
+    /// Writes the rows to a new file, in the place of one that has gone.
+    Services::FlushResult MakeAgain(const Entries& rows) { return Replace(rows, OldFile::Dropped); }
+    /// Puts in place the new file that a mend wrote whole before it was cut short.
+    Services::FlushResult FinishMend(OldFile old);
+    Services::FlushResult Replace(const Entries& rows, OldFile old);
+    /// Makes the new file durable, and has it take the place of the old one and the claim on it; gives the name that
+    /// the old one is kept under, if it is. Throws.
+    std::string PutNewFileInPlace(OldFile old);
+    Services::FlushResult Replaced(OldFile old, const std::string& aside);
+    Services::FlushResult NotReplaced(OldFile old, const std::exception& failure) const;
     std::string NameAside(const std::filesystem::path& file) const;
+    /// What keeps the file from being written, and the words for the player.
+    struct Refused {
+        std::filesystem::path Path;
+        std::string Cause;
+    };
+    /// As the file system tells it now; nothing when it sees nothing in the way.
+    std::optional<Refused> Refusal() const;
+    /// The words for the player on a write that failed: the error's own when they are plain, or else what the file
+    /// system told, before the write when it is given (SQLite may remove what was in the way as the write fails).
+    std::string Cause(const std::exception& failure, const std::optional<Refused>& refusal) const;
+    std::string Cause(const std::exception& failure) const { return Cause(failure, Refusal()); }
     HostError HeldElsewhere(std::chrono::milliseconds wait) const;
+    /// The path that an error in opening the file is about.
+    std::filesystem::path PathInTheWay(int systemError) const;
     static HostError CannotOpen(const std::filesystem::path& path, const std::string& reason);
 
     std::filesystem::path _folder;
@@ -71,10 +122,13 @@ private:
     int _folderLock = -1;
     int _fileLock = -1;
     std::chrono::milliseconds _writeWait = WriteWait;
+    Services::SavedAt _savedAt;
     /// Why the file was found damaged, while it waits to be mended.
     std::optional<std::string> _damage;
-    /// Why nothing can be stored: the folder cannot be made, or another copy of the game has taken over the file.
-    std::optional<std::string> _unwritable;
+    /// Why nothing can be stored, for every flush from then on: the folder cannot be made, or another copy of the game
+    /// has taken over the folder or the file.
+    std::optional<Services::FlushResult> _unwritable;
+    Entries _keptCopy;
 };
 
 } // namespace Furrow::Host
