@@ -21,6 +21,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Optional;
@@ -60,12 +61,11 @@ protected:
         return std::nullopt;
     }
 
-    void ExpectToPlayOnUnsaved(std::string_view why) {
-        GameOnDisk run(Folder.Path());
+    void ExpectToPlayOnUnsaved(GameOnDisk& run, std::string_view why) {
         EXPECT_EQ(Playtest::ItemCount(run.Game, "coin"), 20000);
         EXPECT_FALSE(run.SaveNext());
         EXPECT_THAT(std::exchange(Logged.Errors, {}), Contains(HasSubstr("Could not write")));
-        EXPECT_THAT(UnsavedLine(run), Optional(HasSubstr(why)));
+        EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(why)));
         Playtest::Script("walk-to Bed1\nhold Interact 1\nwithin 5 expect-item carrot = 28").Run(run.Game, std::cout);
     }
 
@@ -99,7 +99,10 @@ TEST_F(DiskTest, ALastSaveWithABadPageGivesTheOneBeforeAndTheFileIsMended) {
 TEST_F(DiskTest, InAReadOnlyFolderTheFarmLoadsAndPlaysAndStaysWhole) {
     {
         const ReadOnlyFolder readOnly(Folder.Path());
-        ExpectToPlayOnUnsaved(":\nit cannot be written.");
+        GameOnDisk run(Folder.Path());
+        // The file system says so before any save.
+        EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(":\nthis user may not write its folder.")));
+        ExpectToPlayOnUnsaved(run, ":\nthis user may not write its folder.");
     }
     EXPECT_EQ(SaveOnDisk(), RichSave());
 }
@@ -107,7 +110,8 @@ TEST_F(DiskTest, InAReadOnlyFolderTheFarmLoadsAndPlaysAndStaysWhole) {
 TEST_F(DiskTest, OnAFullDiskTheFarmLoadsAndPlaysAndStaysWhole) {
     {
         const FileSizeLimit full(0);
-        ExpectToPlayOnUnsaved(":\nit cannot be written.");
+        GameOnDisk run(Folder.Path());
+        ExpectToPlayOnUnsaved(run, ":\nthe disk is full.");
     }
     EXPECT_EQ(SaveOnDisk(), RichSave());
 }
@@ -121,7 +125,7 @@ TEST_F(DiskTest, ADiskThatFillsInPlayIsShownOverTheGameUntilASaveLands) {
         EXPECT_FALSE(run.SaveNext());
     }
     EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre(HasSubstr("Could not write")));
-    EXPECT_THAT(UnsavedLine(run), Optional(HasSubstr(":\nit cannot be written.")));
+    EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(":\nthe disk is full.")));
 
     // The look pad beneath it still takes a finger.
     const Vec2 middle =

@@ -3,7 +3,10 @@
 #include "Common/Ads/AdsService.h"
 #include "Common/Ads/InterstitialAdsService.h"
 #include "Common/Save/SaveService.h"
+#include "Core/Characters/CharacterProvider.h"
 #include "Core/Harvests/ProductStands/ProductConfig.h"
+#include "Core/Harvests/ProductStands/ProductsFactory.h"
+#include "Core/Interactions/Carrying/CarryService.h"
 #include "Core/Inventories/CharacterGameInventoryService.h"
 #include "Core/Inventories/Levels/LevelsConfig.h"
 #include "Core/Inventories/Levels/ProxyLevelService.h"
@@ -165,6 +168,15 @@ TEST_P(ScreenFitTest, TheBagFitsEmptyAndFull) {
         inventory.AddTemporaryInventoryRequest({product, 1234});
     }
     Visit("wait 2\ntap Bag\nwithin 1 expect-text Raspberry");
+}
+
+TEST_P(ScreenFitTest, AProductInHandCanBeDropped) {
+    const auto* carrot = GameContent().Load<ProductConfig>("Items/Products/carrot");
+    Resolve<CharacterGameInventoryService>().AddTemporaryInventoryRequest({carrot, 1});
+    const PackedEntity farmer = Resolve<CharacterProvider>().Entity();
+    Resolve<CarryService>().TrySetNewCarryable(
+        farmer, Resolve<ProductsFactory>().Create(*carrot, *farmer.Get<Carrier>().ProductDummy));
+    Visit("within 1 expect-visible Drop");
 }
 
 TEST_P(ScreenFitTest, EveryLevelsWindowFitsAndSoDoTheShopsWithAllUnlocked) {
