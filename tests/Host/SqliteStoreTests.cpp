@@ -208,16 +208,16 @@ int InAChild(const std::function<void()>& work) {
 }
 
 /// Has the process killed before that step of a mend.
-void DieBefore(SqliteStore::MendStep step) {
-    static SqliteStore::MendStep fatalStep;
+void DieBefore(MendStep step) {
+    static MendStep fatalStep;
     fatalStep = step;
-    SqliteStore::BeforeMendStep = [](SqliteStore::MendStep now) {
+    BeforeMendStep = [](MendStep now) {
         if (now == fatalStep) raise(SIGKILL);
     };
 }
 
 TEST_F(DamagedStore, AMendCutShortAtAnyStepLeavesAStoreThatBringsTheFarmBack) {
-    using Step = SqliteStore::MendStep;
+    using Step = MendStep;
     std::vector<std::pair<std::string, std::function<void()>>> cuts;
     for (const Step step : {Step::WriteNewFile, Step::MakeItDurable, Step::KeepDamagedFile, Step::PutNewFileInPlace,
                             Step::MakePlaceDurable}) {
@@ -243,7 +243,7 @@ TEST_F(DamagedStore, AMendCutShortAtAnyStepLeavesAStoreThatBringsTheFarmBack) {
 }
 
 TEST_F(DamagedStore, AWriteThatRemakesTheFileAndIsCutShortBeforeItTakesItsPlaceLosesNothing) {
-    using Step = SqliteStore::MendStep;
+    using Step = MendStep;
     const std::pair<const char*, std::function<void(const std::filesystem::path&)>> mishaps[] = {
         {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
         {"damaged", Damages[0].Apply},
