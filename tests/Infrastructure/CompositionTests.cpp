@@ -78,6 +78,7 @@ TEST_F(Composition, TheSceneLoadsFirstAndRunsItsSystemsLast) {
                                         "RewardsWindowService",
                                         "UIFlightItemsService",
                                         "AudioButtonService",
+                                        "UnsavedFarmLineService",
                                         "TutorialService",
                                         "UseMoveJoystickTutorialService",
                                         "UseRotateJoystickTutorialService",

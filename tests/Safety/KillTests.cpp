@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include "Common/Inventories/InventoryService.h"
+#include "Core/Input/InputData.h"
+#include "Engine/Ui/Queries.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Host/Sqlite/SqliteStore.h"
 #include "Safety/SafetyTest.h"
 #include "Support/FileSizeLimit.h"
@@ -18,8 +21,10 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Optional;
 
 /// The game on a store in a real folder. Its gems number its saves.
 struct GameOnDisk {
@@ -47,11 +52,20 @@ protected:
 
     std::string SaveOnDisk() const { return StoredSave(Host::SqliteStore(Folder.Path())); }
 
-    void ExpectToPlayOnUnsaved() {
-        GameOnDisk run(Folder.Path());
+    /// The line over the game that says that the farm is not being saved, in the frame that follows.
+    static std::optional<std::string> UnsavedLine(GameOnDisk& run) {
+        run.Game.Frame();
+        for (const std::string& text : Ui::VisibleTexts()) {
+            if (text.starts_with("Your farm is not being saved")) return text;
+        }
+        return std::nullopt;
+    }
+
+    void ExpectToPlayOnUnsaved(GameOnDisk& run, std::string_view why) {
         EXPECT_EQ(Playtest::ItemCount(run.Game, "coin"), 20000);
         EXPECT_FALSE(run.SaveNext());
         EXPECT_THAT(std::exchange(Logged.Errors, {}), Contains(HasSubstr("Could not write")));
+        EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(why)));
         Playtest::Script("walk-to Bed1\nhold Interact 1\nwithin 5 expect-item carrot = 28").Run(run.Game, std::cout);
     }
 
@@ -85,7 +99,10 @@ TEST_F(DiskTest, ALastSaveWithABadPageGivesTheOneBeforeAndTheFileIsMended) {
 TEST_F(DiskTest, InAReadOnlyFolderTheFarmLoadsAndPlaysAndStaysWhole) {
     {
         const ReadOnlyFolder readOnly(Folder.Path());
-        ExpectToPlayOnUnsaved();
+        GameOnDisk run(Folder.Path());
+        // The file system says so before any save.
+        EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(":\nthis user may not write its folder.")));
+        ExpectToPlayOnUnsaved(run, ":\nthis user may not write its folder.");
     }
     EXPECT_EQ(SaveOnDisk(), RichSave());
 }
@@ -93,9 +110,34 @@ TEST_F(DiskTest, InAReadOnlyFolderTheFarmLoadsAndPlaysAndStaysWhole) {
 TEST_F(DiskTest, OnAFullDiskTheFarmLoadsAndPlaysAndStaysWhole) {
     {
         const FileSizeLimit full(0);
-        ExpectToPlayOnUnsaved();
+        GameOnDisk run(Folder.Path());
+        ExpectToPlayOnUnsaved(run, ":\nthe disk is full.");
     }
     EXPECT_EQ(SaveOnDisk(), RichSave());
+}
+
+TEST_F(DiskTest, ADiskThatFillsInPlayIsShownOverTheGameUntilASaveLands) {
+    GameOnDisk run(Folder.Path());
+    ASSERT_TRUE(run.SaveNext());
+    EXPECT_EQ(UnsavedLine(run), std::nullopt);
+    {
+        const FileSizeLimit full(0);
+        EXPECT_FALSE(run.SaveNext());
+    }
+    EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre(HasSubstr("Could not write")));
+    EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(":\nthe disk is full.")));
+
+    // The look pad beneath it still takes a finger.
+    const Vec2 middle =
+        Ui::RectTransform::Of(*Playtest::FindActive("UnsavedFarmLine/Card").at(0)).ScreenRect().Center();
+    Input::Current().Post(PointerEvent{1, PointerPhase::Down, middle});
+    Input::Current().Post(PointerEvent{1, PointerPhase::Move, middle + Vec2(30, 0)});
+    run.Game.Frame();
+    EXPECT_GT(run.Game.Run().Resolve<InputData>().RotateJoystick.Direction.x, 0);
+    Input::Current().Post(PointerEvent{1, PointerPhase::Up, middle + Vec2(30, 0)});
+
+    EXPECT_TRUE(run.SaveNext());
+    EXPECT_EQ(UnsavedLine(run), std::nullopt);
 }
 
 TEST_F(DiskTest, ADiskThatFillsAtAnyPointOfASaveKeepsTheOneBefore) {

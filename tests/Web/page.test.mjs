@@ -17,13 +17,22 @@ async function newPhone(t, deviceScaleFactor = 1) {
     return async (options) => (await Tab.open(context, server.address, options)).loaded();
 }
 
-/** The middle of each control, in points from the top left, as the desktop's driver lays the same HUD out. */
-const controls = (() => {
-    const options = ["--size", `${SIZE.width}x${SIZE.height}`, "-"];
-    const state = JSON.parse(execFileSync(`${BUILD}release/furrow-playtest`, options, {input: "print-state", stdio: "pipe"}));
-    const middle = ([x, y, width, height]) => [x + width / 2, SIZE.height - y - height / 2];
-    return Object.fromEntries(state.controls.map(({name, rect}) => [name, middle(rect)]));
-})();
+/**
+ * Each control that the script shows, by name, as the desktop's driver lays the same HUD out on a screen of that size:
+ * its box in points from the top left.
+ */
+function controlsIn(size, script) {
+    const options = ["--size", `${size.width}x${size.height}`, "-"];
+    const output = execFileSync(`${BUILD}release/furrow-playtest`, options, {input: script, stdio: "pipe"}).toString();
+    const states = output.trim().split("\n").map((line) => JSON.parse(line));
+    const box = ([x, y, width, height]) => ({left: x, top: size.height - y - height, width, height});
+    return states.flatMap((state) => state.controls.map(({name, rect}) => ({name, ...box(rect)})));
+}
+
+/** The middle of each control at the start. */
+const controls = Object.fromEntries(controlsIn(SIZE, "print-state").map(({name, left, top, width, height}) => {
+    return [name, [left + width / 2, top + height / 2]];
+}));
 
 /** What a stored text says of the player. */
 function playerIn(stored) {
@@ -231,7 +240,18 @@ test("where tabs cannot even ask each other, the tab with the older farm cannot 
     assert.equal(await second.stored(), stored);
 });
 
-test("full storage is a failed write that leaves the save whole, and the next one catches up", async (t) => {
+/** The box of the line that says that the farm is not kept, in points from the top left. */
+function lineBox(tab) {
+    return tab.page.evaluate(() => document.querySelector("#unkept p:not([hidden])").getBoundingClientRect().toJSON());
+}
+
+/** What lies under the middle of that line. */
+async function underLine(tab) {
+    const {left, top, width, height} = await lineBox(tab);
+    return tab.page.evaluate(([x, y]) => document.elementFromPoint(x, y).id, [left + width / 2, top + height / 2]);
+}
+
+test("full storage is a failed write that leaves the save whole, and is said over the game until one lands", async (t) => {
     const tab = await (await newPhone(t))();
     const start = await savedPlayer(tab);
     const stored = await tab.stored();
@@ -250,11 +270,26 @@ test("full storage is a failed write that leaves the save whole, and the next on
     assert.match(tab.errors.join(), /quota/i);
     assert.equal(await tab.stored(), stored);
     assert.equal(await tab.message(), null);
-    // Full is not refused: the farm up to now is kept.
-    assert.equal(await tab.notice(), null);
+    // Full is not refused: the farm up to now is kept, and what comes after it is not.
+    assert.match(await tab.notice() ?? "", /not being saved:\s+the browser's storage for this site is full/);
+    assert.equal(await underLine(tab), "game");
+    // Where the stick, the buttons and the bag's Choose sit, upright and sideways.
+    for (const size of [{width: 390, height: 844}, SIZE]) {
+        await tab.page.setViewportSize(size);
+        await tab.frames(2);
+        await tab.screenshot(`storage-full-${size.width}x${size.height}`);
+        const line = await lineBox(tab);
+        const script = "print-state\nwalk-to Bed4\nprint-state\ntap MoveObject\nwait 0.5\nprint-state";
+        for (const control of controlsIn(size, script).filter(({name}) => name !== "LookPad")) {
+            const apart = line.left >= control.left + control.width || control.left >= line.right ||
+                line.top >= control.top + control.height || control.top >= line.bottom;
+            assert.ok(apart, `at ${size.width}x${size.height} the line ${JSON.stringify(line)} covers ${control.name}`);
+        }
+    }
 
     await tab.page.evaluate(() => localStorage.removeItem("filler"));
     assert.ok((await savedPlayer(tab)).z > start.z + 1);
+    assert.equal(await tab.notice(), null);
 });
 
 test("with storage refused the game plays, and a line over it says that the farm will not be kept", async (t) => {
@@ -277,11 +312,7 @@ test("with storage refused the game plays, and a line over it says that the farm
         assert.match(await tab.notice(), /will not keep your farm/, name);
         assert.match(tab.errors.join(), /refuses storage|quota/, name);
         // The line takes no finger from the game.
-        const underLine = await tab.page.evaluate(() => {
-            const {left, top, width, height} = document.getElementById("unkept").getBoundingClientRect();
-            return document.elementFromPoint(left + width / 2, top + height / 2).id;
-        });
-        assert.equal(underLine, "game", name);
+        assert.equal(await underLine(tab), "game", name);
         await tab.screenshot(`storage-refused-${name.replace(" ", "-")}`);
         await tab.page.close();
     }

@@ -91,7 +91,7 @@ export class Tab {
     notice() {
         return this.page.evaluate(() => {
             const line = document.getElementById("unkept");
-            return line.hidden || !line.checkVisibility() ? null : line.textContent;
+            return line.hidden || !line.checkVisibility() ? null : line.innerText;
         });
     }
 

@@ -108,6 +108,7 @@ bool SaveService::Store(std::string text, std::string_view key, std::string_view
     } else {
         Log::Error("Could not write {}, which keeps its last value: {}", key, *result.Error);
     }
+    OnSaveTried.Raise();
     return static_cast<bool>(result);
 }
 

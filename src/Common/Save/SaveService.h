@@ -63,6 +63,8 @@ public:
 
     /// All that the state held is now durable.
     Signal<> OnGameStateSaved;
+    /// A write has been tried, whether or not it landed; the store can tell how it went.
+    Signal<> OnSaveTried;
     Signal<double> OnBackFromBackground;
 
 private:

@@ -34,6 +34,7 @@ void UICoreGame::Fields(FieldVisitor& field) {
     field("LevelHud", _levelHud);
     field("InventoryNotificationsHud", _inventoryNotificationsHud);
     field("OpenInventoryBagWindowButton", _openInventoryBagWindowButton);
+    field("UnsavedFarmLine", _unsavedFarmLine);
 }
 
 } // namespace Furrow

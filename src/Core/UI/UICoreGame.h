@@ -14,6 +14,7 @@
 #include "Core/ObjectPlacements/Hud/PlaceObjectHud.h"
 #include "Core/RewardAnimations/InventoryCountersHud.h"
 #include "Core/Tutorials/JoystickTutorialPanels.h"
+#include "Core/UI/UnsavedFarmLine.h"
 
 namespace Furrow {
 
@@ -37,7 +38,8 @@ class UICoreGame final : public UIComponent,
                          public IRotateJoystickTutorialPanelHolder,
                          public ILevelHudHolder,
                          public IInventoryNotificationsHudHolder,
-                         public IOpenInventoryBagWindowButtonHolder {
+                         public IOpenInventoryBagWindowButtonHolder,
+                         public IUnsavedFarmLineHolder {
 public:
     Ui::Joystick* MoveJoystick() const override;
     MobileJoystick* RotateJoystick() const override;
@@ -65,6 +67,7 @@ public:
     Furrow::OpenInventoryBagWindowButton* OpenInventoryBagWindowButton() const override {
         return _openInventoryBagWindowButton;
     }
+    Furrow::UnsavedFarmLine* UnsavedFarmLine() const override { return _unsavedFarmLine; }
 
     void Fields(FieldVisitor& field) override;
 
@@ -88,6 +91,7 @@ private:
     Ref<Furrow::LevelHud> _levelHud;
     Ref<Furrow::InventoryNotificationsHud> _inventoryNotificationsHud;
     Ref<Furrow::OpenInventoryBagWindowButton> _openInventoryBagWindowButton;
+    Ref<Furrow::UnsavedFarmLine> _unsavedFarmLine;
     Subscription _jumpHeld;
     bool _jumpButtonPressed = false;
 };

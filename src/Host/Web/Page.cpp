@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "Engine/Ui/Canvas.h"
 #include "Host/HostError.h"
 #include "Host/Web/Browser.h"
 
@@ -88,14 +89,16 @@ void Page::RefreshPause() {
 // What page.js calls. Lengths are pixels, counted from the bottom left.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void PageScreen(int width, int height, float ratio, float left, float bottom, float right,
-                                     float top, bool touchOnly) {
+/// Gives the points of a unit of the HUD, so that the page's own markup can keep clear of its controls.
+EMSCRIPTEN_KEEPALIVE float PageScreen(int width, int height, float ratio, float left, float bottom, float right,
+                                      float top, bool touchOnly) {
     Screen& screen = thePage->Runtime().Screen;
     screen.TouchOnly = touchOnly;
     screen.Size = {width, height};
     screen.PixelsPerPoint = ratio;
     screen.InsetMin = {left, bottom};
     screen.InsetMax = {right, top};
+    return Ui::PixelsPerUnit() / ratio;
 }
 
 EMSCRIPTEN_KEEPALIVE void PagePointer(int finger, PointerPhase phase, float x, float y) {

@@ -47,7 +47,10 @@ function measure() {
     // Setting a canvas's size clears it, even to the same size.
     if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, {width, height});
     const insets = [safe.left - all.left, all.bottom - safe.bottom, all.right - safe.right, safe.top - all.top];
-    game._PageScreen(width, height, ratio, ...insets.map((inset) => inset * ratio), isTouchOnly());
+    const unit = `${game._PageScreen(width, height, ratio, ...insets.map((inset) => inset * ratio), isTouchOnly())}px`;
+    // Restyling every frame would lay the page out anew every frame.
+    const line = element("unkept").style;
+    if (line.getPropertyValue("--unit") !== unit) line.setProperty("--unit", unit);
 }
 
 function refresh(milliseconds) {
@@ -169,7 +172,16 @@ const storage = {
     /** The game plays on, and the player hears over it that none of it will be kept. */
     refused(refusal) {
         console.warn(`The farm cannot be kept in this browser: ${refusal.message}`);
-        element("unkept").hidden = false;
+        this.showUnkept("refused");
+    },
+
+    /** Says over the game why it is not being kept, or nothing. Storage that is refused stays so for the whole page. */
+    showUnkept(why) {
+        const line = element("unkept");
+        if (line.dataset.why === "refused") return;
+        line.dataset.why = why ?? "";
+        for (const words of line.children) words.hidden = words.dataset.why !== why;
+        line.hidden = !why;
     },
 
     wasChangedElsewhere() {
@@ -202,13 +214,14 @@ const storage = {
         } catch (refusal) {
             for (const [key, old] of before) old === null ? localStorage.removeItem(key) : localStorage.setItem(key, old);
             // Storage that holds nothing and takes not even the first entry has no room at all, as in some private
-            // windows; storage that is merely full holds something.
-            if (before.length === 0 && refusal.name === "QuotaExceededError" && localStorage.length === 0) {
-                this.refused(refusal);
+            // windows; storage that is merely full holds something, and a later write may land.
+            if (refusal.name === "QuotaExceededError") {
+                before.length === 0 && localStorage.length === 0 ? this.refused(refusal) : this.showUnkept("full");
             }
             return refusal.message;
         }
         for (const [key, value] of entries) this.known.set(key, value);
+        this.showUnkept(null);
     },
 };
 

@@ -89,6 +89,7 @@
 #include "Core/Tutorials/JoystickTutorialPanels.h"
 #include "Core/Tutorials/TutorialHintStatus.h"
 #include "Core/Tutorials/TutorialStarters.h"
+#include "Core/UI/UnsavedFarmLine.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Content/Fields.h"
 #include "Engine/Di/Container.h"
@@ -315,6 +316,7 @@ void CoreGameInstaller::BindFlightItemsServices(Di::Container& container) {
 void CoreGameInstaller::BindUIServices(Di::Container& container) {
     container.Bind<AudioButtonService>().WithInterfaces();
     container.Bind<TooltipsHudService>().WithInterfaces();
+    container.Bind<UnsavedFarmLineService>().WithInterfaces();
 }
 
 void CoreGameInstaller::BindRewardHintServices(Di::Container& container) {

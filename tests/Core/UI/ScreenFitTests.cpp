@@ -2,7 +2,11 @@
 
 #include "Common/Ads/AdsService.h"
 #include "Common/Ads/InterstitialAdsService.h"
+#include "Common/Save/SaveService.h"
+#include "Core/Characters/CharacterProvider.h"
 #include "Core/Harvests/ProductStands/ProductConfig.h"
+#include "Core/Harvests/ProductStands/ProductsFactory.h"
+#include "Core/Interactions/Carrying/CarryService.h"
 #include "Core/Inventories/CharacterGameInventoryService.h"
 #include "Core/Inventories/Levels/LevelsConfig.h"
 #include "Core/Inventories/Levels/ProxyLevelService.h"
@@ -41,13 +45,22 @@ float Distance(const Rect& one, const Rect& other) {
 }
 bool Holds(const Rect& outer, const Rect& inner) { return outer.Contains(inner.Min) && outer.Contains(inner.Max()); }
 
-/// Walks through every screen of the game, and checks that fingers can use it and eyes can read it.
+/// Walks through every screen of the game, and checks that fingers can use it and eyes can read it. Every save
+/// fails, so that each screen also has the line that says so, which must leave every control beneath it in sight.
 class ScreenFitTest : public GameTest, public testing::WithParamInterface<Device> {
 protected:
     void SetUp() override {
+        Store.FailWrites = true;
         Game.Start({.Platform = {.Cheats = true}, .Size = GetParam().Size});
         Screen::Current().InsetMin = GetParam().InsetMin;
         Screen::Current().InsetMax = GetParam().InsetMax;
+        EXPECT_FALSE(Resolve<SaveService>().SaveGameState());
+    }
+
+    void TearDown() override {
+        Game.Quit();
+        std::erase_if(Logged.Errors, [](const std::string& error) { return error.starts_with("Could not write"); });
+        GameTest::TearDown();
     }
 
     void Visit(std::string_view script) {
@@ -70,8 +83,18 @@ private:
 
     static bool IsCheat(const Ui::ControlInfo& control) { return control.Node->Path().starts_with("CheatCanvas/"); }
 
+    /// Where a node's first element comes in the order of drawing.
+    static std::ptrdiff_t DrawnAt(const Node& node) {
+        const auto& all = Ui::CanvasSystem::Current().Collect(Ui::CanvasSpace::Screen);
+        return std::find_if(all.begin(), all.end(),
+                            [&](const Ui::PlacedElement& element) { return &element.Frame->SceneNode() == &node; }) -
+               all.begin();
+    }
+
     static void CheckControls() {
         const Screen& screen = Screen::Current();
+        Node& unsavedLine = Find("UnsavedFarmLine/Card");
+        const Rect unsavedLineRect = Ui::RectTransform::Of(unsavedLine).LaidOutScreenRect();
         std::vector<Ui::ControlInfo> reachable;
         for (Ui::ControlInfo control : Ui::Controls()) {
             const bool isBackdrop = control.Rect.Size.x >= screen.SafeArea().Size.x - 1;
@@ -80,6 +103,10 @@ private:
             EXPECT_GE(std::min(control.Rect.Size.x, control.Rect.Size.y), LeastSide - 0.01f) << path << " is too small";
             control.Rect = Shrunk(Visible(control), 0.5f);
             EXPECT_TRUE(Holds(screen.SafeArea(), control.Rect)) << path << " leaves the safe area";
+            if (DrawnAt(*control.Node) < DrawnAt(unsavedLine)) {
+                EXPECT_GT(Distance(control.Rect, unsavedLineRect), 0)
+                    << "the unsaved line covers " << path << ": " << Describe(unsavedLineRect);
+            }
             for (const Ui::ControlInfo& earlier : reachable) {
                 // The cheats are for developers, and may lie over what a player touches.
                 if (control.Node->IsUnder(*earlier.Node) || IsCheat(control) || IsCheat(earlier)) continue;
@@ -141,6 +168,15 @@ TEST_P(ScreenFitTest, TheBagFitsEmptyAndFull) {
         inventory.AddTemporaryInventoryRequest({product, 1234});
     }
     Visit("wait 2\ntap Bag\nwithin 1 expect-text Raspberry");
+}
+
+TEST_P(ScreenFitTest, AProductInHandCanBeDropped) {
+    const auto* carrot = GameContent().Load<ProductConfig>("Items/Products/carrot");
+    Resolve<CharacterGameInventoryService>().AddTemporaryInventoryRequest({carrot, 1});
+    const PackedEntity farmer = Resolve<CharacterProvider>().Entity();
+    Resolve<CarryService>().TrySetNewCarryable(
+        farmer, Resolve<ProductsFactory>().Create(*carrot, *farmer.Get<Carrier>().ProductDummy));
+    Visit("within 1 expect-visible Drop");
 }
 
 TEST_P(ScreenFitTest, EveryLevelsWindowFitsAndSoDoTheShopsWithAllUnlocked) {

@@ -30,12 +30,13 @@
 #include "Core/RewardAnimations/InventoryCountersHud.h"
 #include "Core/UI/UICoreGame.h"
 #include "Core/UI/UIFlyView.h"
+#include "Core/UI/UnsavedFarmLine.h"
 #include "Engine/Content/TypeRegistry.h"
 
 namespace Furrow {
 
 void RegisterPresentationTypes(TypeRegistry& types) {
-    types.Add<UIMain, UICoreGame, MobileJoystick>();
+    types.Add<UIMain, UICoreGame, MobileJoystick, UnsavedFarmLine>();
     types.Add<TooltipsConfig, TooltipsHud, TooltipCell, UIFlyView, UIFlyItem>();
     types.Add<UI_ProgressBar, SegmentedProgressBar, HorizontalScroller, SwitchToggle, SafeArea, AspectRatioScaler>();
     types.Add<Billboard, MaintainHorizon, TextureScroll, DynamicOutlineHandler>();
