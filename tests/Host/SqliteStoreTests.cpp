@@ -786,15 +786,23 @@ TEST_F(SqliteStoreTest, ACopyCutShortAtAnyStepLeavesTheOldOrTheNewOneWhole) {
 }
 
 TEST_F(SqliteStoreTest, ACopyThatCannotBeReadIsTakenAsNoneWithAWarningAndKeptAnewByTheNextKeep) {
-    const std::pair<const char*, std::string> damages[] = {
-        {"cut short", R"({"save": "old", "save_digest": "01)"},
-        {"empty", ""},
-        {"not an object", "[\"save\"]"},
-        {"a value that is no text", R"({"save": 1})"},
-        {"a character that stands for no byte", R"({"save": "\u0100"})"},
+    const auto text = [](std::string bytes) {
+        return [bytes](const std::filesystem::path& copy) { std::ofstream(copy, std::ios::binary) << bytes; };
     };
-    for (const auto& [name, text] : damages) {
-        std::ofstream(File(".copy"), std::ios::binary) << text;
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> damages[] = {
+        {"cut short", text(R"({"save": "old", "save_digest": "01)")},
+        {"empty", text("")},
+        {"not an object", text("[\"save\"]")},
+        {"a value that is no text", text(R"({"save": 1})")},
+        {"a character that stands for no byte", text(R"({"save": "\u0100"})")},
+        {"a folder",
+         [](const std::filesystem::path& copy) {
+             std::filesystem::remove(copy);
+             std::filesystem::create_directories(copy / "inside");
+         }},
+    };
+    for (const auto& [name, place] : damages) {
+        place(File(".copy"));
         {
             SqliteStore store(Folder.Path());
             EXPECT_THAT(store.KeptCopy(), testing::IsEmpty()) << name;

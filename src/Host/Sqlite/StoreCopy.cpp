@@ -79,7 +79,13 @@ void SqliteStore::ReadCopy() {
         const std::string text = ReadFile(copy);
         if (!text.empty() || std::filesystem::exists(copy)) _keptCopy = CopyRows(text);
     } catch (const std::exception& failure) {
-        Log::Warning("{} cannot be read ({}), and is written anew at the next save", copy.string(), failure.what());
+        // A folder in its place would take no rename, and no copy would ever be kept.
+        const std::string aside = NameAside(copy);
+        std::error_code stays;
+        std::filesystem::rename(copy, aside, stays);
+        Log::Warning("{} cannot be read ({}){}", copy.string(), failure.what(),
+                     stays ? fmt::format(", nor set aside: {}", stays.message())
+                           : fmt::format(": it is set aside as {}, and written anew at the next save", aside));
     }
 }
 
