@@ -730,6 +730,14 @@ TEST_F(SqliteStoreTest, AFolderThatCannotBeMadeGivesErrorsAndAWorkingMemory) {
     EXPECT_EQ(Logged.Errors.size(), 1u);
 }
 
+TEST_F(SqliteStoreTest, ANewFileThatCannotBeWrittenForAReasonWithoutPlainWordsSaysSoFromTheStart) {
+    // A journal that leads to itself cannot be opened, and the file system's error means nothing to a player.
+    std::filesystem::create_symlink(File("-journal").filename(), File("-journal"));
+    const SqliteStore store(Folder.Path());
+    EXPECT_EQ(store.WhyNotKept(), "it cannot be written");
+    EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("The game cannot be saved")));
+}
+
 /// As the game keeps the last save: its rows, which may hold any bytes.
 const SqliteStore::Entries KeptRows{
     {"save", std::string(R"({"a":"\u00e9\""})") + std::string("\0\x01\n\xc3\xa9\xff", 6)},

@@ -13,13 +13,17 @@ FlushResult BufferedKeyValueStore::Flush() {
     if (_pending.empty()) return {};
     FlushResult result = Write(_pending);
     if (!result) {
-        _whyNotKept = result.Cause.empty() ? "it cannot be written" : result.Cause;
+        SayWhyNotKept(result);
         return result;
     }
     _whyNotKept.reset();
     for (auto& [key, value] : _pending) _stored[key] = std::move(value);
     _pending.clear();
     return result;
+}
+
+void BufferedKeyValueStore::SayWhyNotKept(const FlushResult& result) {
+    if (!result) _whyNotKept = result.Cause.empty() ? "it cannot be written" : result.Cause;
 }
 
 FlushResult MemoryKeyValueStore::Write(const Entries&) {

@@ -74,6 +74,8 @@ public:
 protected:
     /// Writes all of the changes or none.
     virtual FlushResult Write(const Entries& changes) = 0;
+    /// From a write that failed, in its own words or, when it has none, in plain ones.
+    void SayWhyNotKept(const FlushResult& result);
 
     Entries _stored;
     /// Set by a flush that failed, and cleared by one that lands; a store may set it before its first flush.

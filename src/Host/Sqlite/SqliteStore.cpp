@@ -87,8 +87,9 @@ void SqliteStore::Open(std::chrono::milliseconds wait) {
             _damage = failure.what();
             SayWhyNotKept(Mend(_stored));
         } else {
-            Log::Error("The game cannot be saved: {}: {}", _file.string(), failure.what());
-            _whyNotKept = Cause(failure);
+            const Services::FlushResult failed{fmt::format("{}: {}", _file.string(), failure.what()), Cause(failure)};
+            Log::Error("The game cannot be saved: {}", *failed.Error);
+            SayWhyNotKept(failed);
         }
     }
 }
@@ -120,10 +121,6 @@ Services::FlushResult SqliteStore::TakenOver(const HostError& taken) {
     _unwritable = {taken.what(), "another copy of Furrow has it"};
     Log::Error("{}. This copy saves no more", taken.what());
     return *_unwritable;
-}
-
-void SqliteStore::SayWhyNotKept(const Services::FlushResult& result) {
-    if (!result) _whyNotKept = result.Cause;
 }
 
 std::optional<SqliteStore::Refused> SqliteStore::Refusal() const {

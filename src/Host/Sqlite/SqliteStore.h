@@ -119,8 +119,6 @@ private:
     /// system told, before the write when it is given (SQLite may remove what was in the way as the write fails).
     std::string Cause(const std::exception& failure, const std::optional<Refused>& refusal) const;
     std::string Cause(const std::exception& failure) const { return Cause(failure, Refusal()); }
-    /// From the start, when a write there fails.
-    void SayWhyNotKept(const Services::FlushResult& result);
 
     /// Reads the second copy, at start-up.
     void ReadCopy();
