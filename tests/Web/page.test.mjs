@@ -287,6 +287,18 @@ test("full storage is a failed write that leaves the save whole, and is said ove
         }
     }
 
+    // A window lies over the slot, as it does over the game's own line on the desktop, so the line goes meanwhile.
+    const tap = async ([x, y]) => {
+        await tab.touch(1, x, y);
+        await tab.liftAll();
+        await tab.frames(5);
+    };
+    const shop = controlsIn(SIZE, "tap Build\nwait 0.5\nprint-state").find(({name}) => name === "Close");
+    await tap(controls.Build);
+    assert.equal(await tab.notice(), null);
+    await tap([shop.left + shop.width / 2, shop.top + shop.height / 2]);
+    assert.match(await tab.notice() ?? "", /storage for this site is full/);
+
     await tab.page.evaluate(() => localStorage.removeItem("filler"));
     assert.ok((await savedPlayer(tab)).z > start.z + 1);
     assert.equal(await tab.notice(), null);

@@ -38,7 +38,8 @@ public:
     virtual Furrow::UnsavedFarmLine* UnsavedFarmLine() const = 0;
 };
 
-/// Tells the line what the store says, at the start and after each save, which is when that can change.
+/// Tells the line what the store says, at the start and after each save, which is when that can change; and the host,
+/// every frame, whether a window lies over the HUD.
 class UnsavedFarmLineService final : public Di::ITickable {
 public:
     UnsavedFarmLineService(UIMainService& windows, const Services::IKeyValueStore& store, SaveService& saves);

@@ -22,6 +22,8 @@ struct Screen {
     // What the game asks of the host.
     int TargetFrameRate = 60;
     bool NeverSleep = false;
+    /// A window lies over the HUD, and would cover a line that the host shows in the HUD's slot for it.
+    bool IsHudCovered = false;
     /// A smaller resolution to draw at, stretched over the whole surface.
     std::optional<Vec2Int> Resolution;
 

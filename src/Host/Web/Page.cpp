@@ -119,6 +119,7 @@ EMSCRIPTEN_KEEPALIVE void PageContextLost(bool lost) { thePage->SetContextLost(l
 EMSCRIPTEN_KEEPALIVE void PageStartSound() { thePage->StartSound(); }
 EMSCRIPTEN_KEEPALIVE void PageQuit() { thePage->Runtime().Quit(); }
 EMSCRIPTEN_KEEPALIVE bool PageStaysAwake() { return thePage->Runtime().Screen.NeverSleep; }
+EMSCRIPTEN_KEEPALIVE bool PageHudCovered() { return thePage->Runtime().Screen.IsHudCovered; }
 }
 
 } // namespace Furrow::Host

@@ -49,8 +49,11 @@ function measure() {
     const insets = [safe.left - all.left, all.bottom - safe.bottom, all.right - safe.right, safe.top - all.top];
     const unit = `${game._PageScreen(width, height, ratio, ...insets.map((inset) => inset * ratio), isTouchOnly())}px`;
     // Restyling every frame would lay the page out anew every frame.
-    const line = element("unkept").style;
-    if (line.getPropertyValue("--unit") !== unit) line.setProperty("--unit", unit);
+    const line = element("unkept");
+    if (line.style.getPropertyValue("--unit") !== unit) line.style.setProperty("--unit", unit);
+    // A window of the game would cover the line in the HUD's slot, and the line would lie over the window's controls.
+    const covered = game._PageHudCovered();
+    if (line.classList.contains("covered") !== covered) line.classList.toggle("covered", covered);
 }
 
 function refresh(milliseconds) {
