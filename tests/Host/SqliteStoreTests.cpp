@@ -208,16 +208,16 @@ int InAChild(const std::function<void()>& work) {
 }
 
 /// Has the process killed before that step of a mend.
-void DieBefore(SqliteStore::MendStep step) {
-    static SqliteStore::MendStep fatalStep;
+void DieBefore(MendStep step) {
+    static MendStep fatalStep;
     fatalStep = step;
-    SqliteStore::BeforeMendStep = [](SqliteStore::MendStep now) {
+    BeforeMendStep = [](MendStep now) {
         if (now == fatalStep) raise(SIGKILL);
     };
 }
 
 TEST_F(DamagedStore, AMendCutShortAtAnyStepLeavesAStoreThatBringsTheFarmBack) {
-    using Step = SqliteStore::MendStep;
+    using Step = MendStep;
     std::vector<std::pair<std::string, std::function<void()>>> cuts;
     for (const Step step : {Step::WriteNewFile, Step::MakeItDurable, Step::KeepDamagedFile, Step::PutNewFileInPlace,
                             Step::MakePlaceDurable}) {
@@ -243,7 +243,7 @@ TEST_F(DamagedStore, AMendCutShortAtAnyStepLeavesAStoreThatBringsTheFarmBack) {
 }
 
 TEST_F(DamagedStore, AWriteThatRemakesTheFileAndIsCutShortBeforeItTakesItsPlaceLosesNothing) {
-    using Step = SqliteStore::MendStep;
+    using Step = MendStep;
     const std::pair<const char*, std::function<void(const std::filesystem::path&)>> mishaps[] = {
         {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
         {"damaged", Damages[0].Apply},
@@ -295,6 +295,61 @@ TEST_F(DamagedStore, WithNoRoomForItsMendStaysAsItIsUntilThereIs) {
     ExpectMended(rows);
 }
 
+/// When the save among the rows was made, as the game tells it: here a row of its own.
+std::optional<std::int64_t> StampRow(const SqliteStore::Entries& rows) {
+    const auto stamp = rows.find("stamp");
+    return stamp == rows.end() ? std::nullopt : std::optional(std::stoll(stamp->second));
+}
+
+/// A new file that a mend wrote whole, and the store that it was to take the place of.
+struct CutShortMend {
+    const char* Name;
+    SqliteStore::Entries Store;
+    SqliteStore::Entries NewFile;
+    bool IsNewFileTaken;
+    /// Done to the store after it is written.
+    std::function<void(const std::filesystem::path& file)> Befall;
+
+    friend void PrintTo(const CutShortMend& mend, std::ostream* out) { *out << mend.Name; }
+};
+
+const CutShortMend CutShortMends[] = {
+    {"OlderThanASoundStore", {{"stamp", "200"}, {"farm", "later"}}, {{"stamp", "100"}, {"farm", "earlier"}}, false},
+    {"WithNoSoundSaveBesideASoundStore", {{"stamp", "200"}}, {{"farm", "earlier"}}, false},
+    {"AsNewAsASoundStore", {{"stamp", "200"}}, {{"stamp", "200"}, {"farm", "more"}}, true},
+    {"NewerThanASoundStore", {{"stamp", "100"}}, {{"stamp", "200"}}, true},
+    {"BesideAStoreWithNoSoundSave", {{"farm", "earlier"}}, {{"stamp", "100"}}, true},
+    {"BesideADamagedStore", {{"stamp", "200"}}, {{"stamp", "100"}}, true, Damages[2].Apply},
+};
+
+class CutShortMendOf : public SqliteStoreTest, public testing::WithParamInterface<CutShortMend> {};
+
+TEST_P(CutShortMendOf, IsFinishedOnlyWhenTheNewFileHoldsNoOlderSave) {
+    const CutShortMend& mend = GetParam();
+    StoreRows(Folder.Path(), mend.Store);
+    if (mend.Befall) mend.Befall(File());
+    StoreRows(Folder.Path() / "mended", mend.NewFile);
+    std::filesystem::rename(Folder.Path() / "mended" / SqliteStore::FileName, File(".new"));
+    const SqliteStore::Entries& kept = mend.IsNewFileTaken ? mend.NewFile : mend.Store;
+    EXPECT_EQ(SqliteStore(Folder.Path(), SqliteStore::StartUpWait, StampRow).Stored(), kept);
+    EXPECT_EQ(SqliteStore(Folder.Path(), SqliteStore::StartUpWait, StampRow).Stored(), kept);
+    EXPECT_FALSE(std::filesystem::exists(File(".new")));
+    EXPECT_EQ(std::filesystem::exists(File(".new.unreadable")), !mend.IsNewFileTaken);
+    if (mend.Befall) {
+        EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("is damaged")));
+    } else {
+        EXPECT_THAT(Logged.Errors, testing::IsEmpty());
+        EXPECT_THAT(
+            Logged.Warnings,
+            ElementsAre(mend.IsNewFileTaken
+                            ? HasSubstr(File().string() + " is kept as " + File(".unreadable").string())
+                            : HasSubstr(File().string() + " holds a newer save than " + File(".new").string())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, CutShortMendOf, testing::ValuesIn(CutShortMends),
+                         [](const auto& mend) { return std::string(mend.param.Name); });
+
 /// What keeps a store file from being opened, but damage or another program. Undone when the guard goes.
 struct Obstacle {
     const char* Name;
@@ -322,6 +377,22 @@ const Obstacle Obstacles[] = {
          return std::shared_ptr<void>(nullptr, [file, away](void*) {
              std::filesystem::remove(file);
              std::filesystem::rename(away, file);
+         });
+     }},
+    {"AFolderInPlaceOfTheJournal", "store.db-journal cannot be opened: it is a folder",
+     [](const std::filesystem::path& file) {
+         const std::filesystem::path journal = file.string() + "-journal";
+         std::filesystem::create_directory(journal);
+         return std::shared_ptr<void>(nullptr, [journal](void*) { std::filesystem::remove(journal); });
+     }},
+    {"AFolderInPlaceOfTheLogThatCannotBeSetAside", "store.db-wal cannot be opened: it would be played back",
+     [](const std::filesystem::path& file) {
+         const std::filesystem::path log = file.string() + "-wal";
+         std::filesystem::create_directory(log);
+         auto readOnly = std::make_shared<ReadOnlyFolder>(file.parent_path());
+         return std::shared_ptr<void>(nullptr, [log, readOnly](void*) mutable {
+             readOnly.reset();
+             std::filesystem::remove(log);
          });
      }},
     {"ACrashJournalOnAReadOnlyDisk", "store.db cannot be opened: a crash left changes in it to be rolled back",

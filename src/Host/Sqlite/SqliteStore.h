@@ -28,15 +28,12 @@ public:
     /// A write in play stalls a frame, so it waits for a moment only: the next flush tries again.
     static constexpr std::chrono::milliseconds WriteWait{250};
 
-    /// The steps of a mend. Until the last but one has been taken, the damaged file stays as it was.
-    enum class MendStep { WriteNewFile, MakeItDurable, KeepDamagedFile, PutNewFileInPlace, MakePlaceDurable };
-    /// For tests that crash the program in the middle of a mend: called before each step.
-    static inline void (*BeforeMendStep)(MendStep) = nullptr;
-
     /// Makes the folder if need be. Throws `HostError`, so that a new farm is never played over the stored one, when
     /// another copy of the game is using the folder or the file, when another program holds the file for longer than
-    /// `wait`, or when the file is there and cannot be opened for another reason than damage.
-    explicit SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait = StartUpWait);
+    /// `wait`, or when the file is there and cannot be opened for another reason than damage. `savedAt` tells which of
+    /// two files of the farm holds the newer save; without it, a new file that a mend left whole is always taken.
+    explicit SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait = StartUpWait,
+                         Services::SavedAt savedAt = {});
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
     ~SqliteStore() override;
@@ -77,10 +74,15 @@ private:
     /// Reads the file, mending it or what a mend left, and has it take its table.
     void Open(std::chrono::milliseconds wait);
     void Load(std::chrono::milliseconds wait);
+    /// The rows of the file when it is sound. Throws `HostError` when another program holds it for longer than `wait`.
+    std::optional<Entries> ReadSound(std::chrono::milliseconds wait) const;
+    /// Whether the save among the rows is older than that among the others, which hold a sound one.
+    bool IsOlder(const Entries& rows, const Entries& than) const;
+    void SetNewFileAside(const std::filesystem::path& fresh) const;
     Services::FlushResult Write(const Entries& changes) override;
     Services::FlushResult WriteRows(const Entries& rows);
     /// What becomes of the file that a new one takes the place of, with a journal that a crash left.
-    enum class OldFile { Dropped, KeptAsDamaged };
+    enum class OldFile { Dropped, KeptAsDamaged, KeptAsSound };
     /// Writes the rows to a new file, which takes the place of the damaged one, kept beside it.
     Services::FlushResult Mend(const Entries& rows) { return Replace(rows, OldFile::KeptAsDamaged); }
     /// Writes the rows to a new file, in the place of one that has gone.
@@ -106,6 +108,8 @@ private:
     std::string Cause(const std::exception& failure, const std::optional<Refused>& refusal) const;
     std::string Cause(const std::exception& failure) const { return Cause(failure, Refusal()); }
     HostError HeldElsewhere(std::chrono::milliseconds wait) const;
+    /// The path that an error in opening the file is about.
+    std::filesystem::path PathInTheWay(int systemError) const;
     static HostError CannotOpen(const std::filesystem::path& path, const std::string& reason);
 
     std::filesystem::path _folder;
@@ -113,6 +117,7 @@ private:
     int _folderLock = -1;
     int _fileLock = -1;
     std::chrono::milliseconds _writeWait = WriteWait;
+    Services::SavedAt _savedAt;
     /// Why the file was found damaged, while it waits to be mended.
     std::optional<std::string> _damage;
     /// Why nothing can be stored, for every flush from then on: the folder cannot be made, or another copy of the game
