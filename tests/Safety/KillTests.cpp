@@ -385,6 +385,19 @@ TEST_F(SlowDamagedFiles, AnyByteOfTheStoreFileChangedGivesTheLastSaveOrTheOneBef
 
 TEST_F(DamagedFiles, DamageToTheCopyAloneGivesTheLastSave) { ExpectToPlay({Last}, DamagedCopies()); }
 
+TEST_F(DiskTest, ACopyThatCannotBeKeptIsAWarningAndTheSaveLandsAllTheSame) {
+    int number = 0;
+    {
+        GameOnDisk run(Folder.Path());
+        std::filesystem::create_directories(Folder.Path() / (std::string(Host::SqliteStore::CopyName) + ".new") / "x");
+        EXPECT_TRUE(run.SaveNext());
+        number = run.SaveNumber();
+        EXPECT_THAT(Logged.Warnings, ElementsAre(HasSubstr("Could not keep the copy of game_state_save")));
+    }
+    EXPECT_EQ(GameOnDisk(Folder.Path()).SaveNumber(), number);
+    EXPECT_THAT(Logged.Errors, IsEmpty());
+}
+
 class LongKill : public DiskTest {
 protected:
     ~LongKill() override { munmap(Completed, sizeof(*Completed)); }
