@@ -736,7 +736,7 @@ const SqliteStore::Entries KeptRows{
     {"save_digest", "0123"},
     {std::string("\xfe\x80"), ""}};
 
-TEST_F(SqliteStoreTest, TheKeptCopyIsReadAtTheNextStartAsItWasKept) {
+TEST_F(SqliteStoreTest, TheKeptCopyIsReadAtTheNextStartAsItWasKeptWhateverBefallsTheStore) {
     {
         SqliteStore store(Folder.Path());
         EXPECT_THAT(store.KeptCopy(), testing::IsEmpty());
@@ -747,6 +747,10 @@ TEST_F(SqliteStoreTest, TheKeptCopyIsReadAtTheNextStartAsItWasKept) {
     EXPECT_EQ(SqliteStore(Folder.Path()).KeptCopy(), KeptRows);
     EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
     EXPECT_THAT(Logged.Errors, testing::IsEmpty());
+
+    Damages[2].Apply(File());
+    EXPECT_EQ(SqliteStore(Folder.Path()).KeptCopy(), KeptRows);
+    EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("is damaged")));
 }
 
 /// Has the process killed before that step of keeping the copy.

@@ -140,8 +140,9 @@ std::optional<SqliteStore::Refused> SqliteStore::Refusal() const {
     std::error_code error;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(journal, error))) {
         const std::filesystem::path leads = target.parent_path() / std::filesystem::read_symlink(journal, error);
-        if (!error && !std::filesystem::exists(leads.parent_path(), error))
+        if (!error && !std::filesystem::exists(leads.parent_path(), error)) {
             return {{journal, "its journal leads nowhere"}};
+        }
     }
     return std::nullopt;
 }
@@ -327,7 +328,7 @@ Services::FlushResult SqliteStore::Write(const Entries& changes) {
         for (const auto& [key, value] : changes) entries[key] = value;
         return entries;
     };
-    bool isReplaced = false;
+    bool isSwapped = false;
     try {
         // A folder or a file that has gone since is made again, with everything in it.
         if (!std::filesystem::exists(_file)) {
@@ -342,8 +343,8 @@ Services::FlushResult SqliteStore::Write(const Entries& changes) {
         }
         // The path may lead to another file now, which an editor or a program that keeps copies has put in place of
         // the old one. The claim follows the path, and that file gets all of the farm.
-        isReplaced = _fileLock >= 0 && !(Leads(_folder, _folderLock) && Leads(_file, _fileLock));
-        if (isReplaced) {
+        isSwapped = _fileLock >= 0 && !(Leads(_folder, _folderLock) && Leads(_file, _fileLock));
+        if (isSwapped) {
             FollowFolder();
             ClaimFile();
             Log::Warning("{} has been put in place of the file that the game began with, and gets all of the farm",
@@ -355,7 +356,7 @@ Services::FlushResult SqliteStore::Write(const Entries& changes) {
         return {fmt::format("{}: {}", _file.string(), failure.what()), Cause(failure)};
     }
     if (_damage) return Mend(all());
-    const Services::FlushResult result = WriteRows(isReplaced ? all() : changes);
+    const Services::FlushResult result = WriteRows(isSwapped ? all() : changes);
     if (result || !_damage) return result;
     return Mend(all());
 }

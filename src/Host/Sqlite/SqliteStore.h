@@ -46,39 +46,48 @@ public:
     const Entries& KeptCopy() const override { return _keptCopy; }
 
 private:
+    // The claim on the folder and the file.
+
     /// Takes the locks anew, making the folder if it has gone.
     void Claim();
-    /// A link into a folder that is not there leads to a farm out of reach: throws `HostError`.
-    void RefuseLinkToNothing() const;
     void ClaimFile();
-    void Release();
     /// Claims the folder anew when it has gone, or when another has been put in its place. Throws `HostError` when
     /// another copy of the game has it.
     void FollowFolder();
-    /// Another copy of the game has the folder or the file: this one writes no more.
-    Services::FlushResult TakenOver(const HostError& taken);
-    /// From the start, when a write there fails.
-    void SayWhyNotKept(const Services::FlushResult& result);
-    void ReadCopy();
+    void Release();
     static void Lock(int& lock, const std::filesystem::path& path);
     /// Whether the path leads to the file or folder that the lock is on, and not to one put in its place.
     static bool Leads(const std::filesystem::path& path, int lock);
     /// Where a link leads: a new file takes the place of the file, and the link stays.
     std::filesystem::path Target() const;
+    /// A link into a folder that is not there leads to a farm out of reach: throws `HostError`.
+    void RefuseLinkToNothing() const;
+    /// Another copy of the game has the folder or the file: this one writes no more.
+    Services::FlushResult TakenOver(const HostError& taken);
+
+    // Start-up.
+
     /// The game never makes a write-ahead log, and SQLite would play one that is there back into the file: one that
     /// another program or another database left is set aside unread. Throws `HostError` when it cannot be.
     void SetLogAside() const;
+    /// Reads the file, mending it or what a mend left, and has it take its table.
+    void Open(std::chrono::milliseconds wait);
     /// Puts in place a new file that a mend wrote whole but that had not yet taken the old one's place when the program
     /// ended. True when the store is read from it.
     bool FinishCutShortMend(std::chrono::milliseconds wait);
-    /// Reads the file, mending it or what a mend left, and has it take its table.
-    void Open(std::chrono::milliseconds wait);
-    void Load(std::chrono::milliseconds wait);
     /// The rows of the file when it is sound. Throws `HostError` when another program holds it for longer than `wait`.
     std::optional<Entries> ReadSound(std::chrono::milliseconds wait) const;
     /// Whether the save among the rows is older than that among the others, which hold a sound one.
     bool IsOlder(const Entries& rows, const Entries& than) const;
     void SetNewFileAside(const std::filesystem::path& fresh) const;
+    void Load(std::chrono::milliseconds wait);
+    /// The path that an error in opening the file is about.
+    std::filesystem::path PathInTheWay(int systemError) const;
+    static HostError CannotOpen(const std::filesystem::path& path, const std::string& reason);
+    HostError HeldElsewhere(std::chrono::milliseconds wait) const;
+
+    // Writes.
+
     Services::FlushResult Write(const Entries& changes) override;
     Services::FlushResult WriteRows(const Entries& rows);
     /// What becomes of the file that a new one takes the place of, with a journal that a crash left.
@@ -96,6 +105,9 @@ private:
     Services::FlushResult Replaced(OldFile old, const std::string& aside);
     Services::FlushResult NotReplaced(OldFile old, const std::exception& failure) const;
     std::string NameAside(const std::filesystem::path& file) const;
+
+    // The words for the player.
+
     /// What keeps the file from being written, and the words for the player.
     struct Refused {
         std::filesystem::path Path;
@@ -107,10 +119,11 @@ private:
     /// system told, before the write when it is given (SQLite may remove what was in the way as the write fails).
     std::string Cause(const std::exception& failure, const std::optional<Refused>& refusal) const;
     std::string Cause(const std::exception& failure) const { return Cause(failure, Refusal()); }
-    HostError HeldElsewhere(std::chrono::milliseconds wait) const;
-    /// The path that an error in opening the file is about.
-    std::filesystem::path PathInTheWay(int systemError) const;
-    static HostError CannotOpen(const std::filesystem::path& path, const std::string& reason);
+    /// From the start, when a write there fails.
+    void SayWhyNotKept(const Services::FlushResult& result);
+
+    /// Reads the second copy, at start-up.
+    void ReadCopy();
 
     std::filesystem::path _folder;
     std::filesystem::path _file;
