@@ -219,12 +219,21 @@ protected:
         return {fmt::format("byte {} of {} changed", at, name), std::move(files)};
     }
 
-    /// Each byte of the store changed that `next` leads to from the first, each cut and each zeroed page, and the
-    /// files that another program may leave beside it.
+    /// Each byte of the store changed that `next` leads to from `from`, up to `to`.
+    std::vector<Damage> ChangedBytes(std::size_t from, std::size_t to,
+                                     const std::function<std::size_t(std::size_t)>& next) const {
+        std::vector<Damage> damage;
+        for (std::size_t at = from; at < std::min(to, Saved.at(Store).size()); at = next(at)) {
+            damage.push_back(Changed(Store, at));
+        }
+        return damage;
+    }
+
+    /// Each byte of the store changed that `next` leads to, each cut and each zeroed page, and the files that another
+    /// program may leave beside it.
     std::vector<Damage> DamagedStores(const std::function<std::size_t(std::size_t)>& next) const {
         const std::string& store = Saved.at(Store);
-        std::vector<Damage> damage;
-        for (std::size_t at = 0; at < store.size(); at = next(at)) damage.push_back(Changed(Store, at));
+        std::vector<Damage> damage = ChangedBytes(0, store.size(), next);
         for (std::size_t page = 0; page < store.size() / PageSize; ++page) {
             FolderFiles cut = Saved;
             cut.at(Store).resize(page * PageSize);
@@ -378,9 +387,12 @@ TEST_F(DamagedFiles, AKillAtAnyStepOfKeepingTheCopyLeavesTheLastSave) {
 
 class SlowDamagedFiles : public DamagedFiles {};
 
-TEST_F(SlowDamagedFiles, AnyByteOfTheStoreFileChangedGivesTheLastSaveOrTheOneBefore) {
-    const auto next = [](std::size_t at) { return at + (at < PageSize ? 1 : 61); };
-    ExpectToPlay({Last, Last - 1}, DamagedStores(next));
+TEST_F(SlowDamagedFiles, AnyByteOfTheFirstPageChangedGivesTheLastSaveOrTheOneBefore) {
+    ExpectToPlay({Last, Last - 1}, ChangedBytes(0, PageSize, [](std::size_t at) { return at + 1; }));
+}
+
+TEST_F(SlowDamagedFiles, BytesThroughTheRestOfTheStoreChangedGiveTheLastSaveOrTheOneBefore) {
+    ExpectToPlay({Last, Last - 1}, ChangedBytes(PageSize, SIZE_MAX, [](std::size_t at) { return at + 61; }));
 }
 
 TEST_F(DamagedFiles, DamageToTheCopyAloneGivesTheLastSave) { ExpectToPlay({Last}, DamagedCopies()); }
