@@ -387,9 +387,15 @@ TEST_F(DamagedFiles, AKillAtAnyStepOfKeepingTheCopyLeavesTheLastSave) {
 
 class SlowDamagedFiles : public DamagedFiles {};
 
-TEST_F(SlowDamagedFiles, AnyByteOfTheFirstPageChangedGivesTheLastSaveOrTheOneBefore) {
-    ExpectToPlay({Last, Last - 1}, ChangedBytes(0, PageSize, [](std::size_t at) { return at + 1; }));
+/// A quarter of the first page each, so that each stays well within a test's time under the sanitizers.
+class SlowDamagedFirstPage : public DamagedFiles, public testing::WithParamInterface<int> {};
+
+TEST_P(SlowDamagedFirstPage, AnyByteChangedGivesTheLastSaveOrTheOneBefore) {
+    const std::size_t from = PageSize / 4 * static_cast<std::size_t>(GetParam());
+    ExpectToPlay({Last, Last - 1}, ChangedBytes(from, from + PageSize / 4, [](std::size_t at) { return at + 1; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Slow, SlowDamagedFirstPage, testing::Range(0, 4));
 
 TEST_F(SlowDamagedFiles, BytesThroughTheRestOfTheStoreChangedGiveTheLastSaveOrTheOneBefore) {
     ExpectToPlay({Last, Last - 1}, ChangedBytes(PageSize, SIZE_MAX, [](std::size_t at) { return at + 61; }));
