@@ -7,6 +7,7 @@
 #include <CLI/Formatter.hpp>
 
 #include "App/CommandLine.h"
+#include "Common/Save/SaveService.h"
 #include "Engine/Base/Random.h"
 #include "Host/HostError.h"
 #include "Host/Presenter.h"
@@ -35,7 +36,7 @@ int PlayInWindow(LaunchOptions options, Host::WindowMode mode) {
     if (options.Platform.DataFolder.empty()) options.Platform.DataFolder = UserDataFolder();
 
     const auto content = LoadGameContent(ReadContentFolder(options.ContentFolder));
-    Host::SqliteStore store(options.Platform.DataFolder);
+    Host::SqliteStore store(options.Platform.DataFolder, Host::SqliteStore::StartUpWait, &SaveService::SavedAt);
     Host::SdlWindow window(options.Size, mode);
     Host::Presenter presenter;
 

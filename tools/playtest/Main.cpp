@@ -7,6 +7,7 @@
 #include <CLI/Formatter.hpp>
 
 #include "App/CommandLine.h"
+#include "Common/Save/SaveService.h"
 #include "Host/Sqlite/SqliteStore.h"
 #include "playtest/Script.h"
 #include "playtest/Simulation.h"
@@ -49,7 +50,7 @@ void PlayScript(const Script& script, const DriverOptions& options) {
     if (setup.Platform.DataFolder.empty()) setup.Platform.DataFolder = temporary.emplace().Path();
 
     const auto content = LoadGameContent(ReadContentFolder(options.Launch.ContentFolder));
-    Host::SqliteStore store(setup.Platform.DataFolder);
+    Host::SqliteStore store(setup.Platform.DataFolder, Host::SqliteStore::StartUpWait, &SaveService::SavedAt);
     Simulation game(*content, store);
     game.Start(setup);
     checkLog();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,10 @@ public:
                          SaveService& saveService, Services::IKeyValueStore& store);
 
     void Initialize() override;
-    /// The newest generation that is sound. When none is, the newest text that can be read at all, with the names
-    /// of its members mended: a damaged farm is still the player's. A new state when nothing can be read.
+    /// The last save when it is sound. Else the newer of the earlier generation and the copy kept beside the store,
+    /// each when it is sound; the copy is then written back into the store. When nothing is sound, the newest text of
+    /// the store that can be read at all, with the names of its members mended: a damaged farm is still the player's.
+    /// A new state when nothing can be read.
     GameState LoadGameState();
 
 private:
@@ -42,6 +45,16 @@ private:
         std::string Reason;
     };
 
+    struct SoundText {
+        std::string Text;
+        GameState State;
+    };
+
+    GameState Play(SoundText sound);
+    std::optional<SoundText> SoundCopy() const;
+    /// Whether the copy was saved after the earlier generation of the store, whose last save is not sound.
+    bool IsNewer(const SoundText& copy, const SoundText& earlier) const;
+    GameState PlayCopy(SoundText copy, const std::vector<DamagedText>& damaged);
     GameState PlayDamaged(const std::vector<DamagedText>& damaged);
     std::string KeepUnreadable(const std::string& text);
     void StartAutoSave();

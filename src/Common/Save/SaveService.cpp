@@ -4,15 +4,14 @@
 #include <charconv>
 
 #include "Common/Save/GameStateProvider.h"
+#include "Common/Save/SaveReader.h"
 #include "Common/TimeManager.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Services/KeyValueStore.h"
 
 namespace Furrow {
-namespace {
 
-/// The UTC milliseconds of the row, when it is whole and goes with this local stamp.
-std::optional<std::int64_t> ReadStamp(const std::optional<std::string>& row, std::int64_t localStamp) {
+std::optional<std::int64_t> SaveService::ReadStamp(const std::optional<std::string>& row, std::int64_t localStamp) {
     if (!row) return std::nullopt;
     const char* const end = row->data() + row->size();
     std::int64_t utc = 0;
@@ -23,8 +22,6 @@ std::optional<std::int64_t> ReadStamp(const std::optional<std::string>& row, std
     if (second.ec != std::errc() || second.ptr != end || local != localStamp) return std::nullopt;
     return utc;
 }
-
-} // namespace
 
 bool SaveService::SaveGameState() {
     Stamp(_gameState.State());
@@ -91,6 +88,24 @@ std::string SaveService::Digest(std::string_view text) {
     return fmt::format("{:016x}{:016x}{:x}", forward, backward, text.size());
 }
 
+std::optional<std::int64_t> SaveService::SavedAt(const Services::IKeyValueStore::Entries& rows) {
+    const auto row = [&rows](std::string_view key) -> std::optional<std::string> {
+        const auto found = rows.find(key);
+        return found == rows.end() ? std::nullopt : std::optional(found->second);
+    };
+    const auto text = row(GameStateSaveKey);
+    if (!text) return std::nullopt;
+    // A text without its digest has been written by hand, and is taken as it reads, as the load takes it.
+    if (const auto digest = row(GenerationsOf(GameStateSaveKey).Digest); digest && *digest != Digest(*text)) {
+        return std::nullopt;
+    }
+    try {
+        return ReadStamp(row(StampKey), SaveReader::FromText(*text).LastSaveTimestamp).value_or(0);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
 bool SaveService::Store(std::string text, std::string_view key, std::string_view typeName) {
     const Generations rows = GenerationsOf(key);
     const auto sound = _soundTexts.find(key);
@@ -99,17 +114,31 @@ bool SaveService::Store(std::string text, std::string_view key, std::string_view
         _store.Set(rows.Previous, sound->second);
         _store.Set(rows.PreviousDigest, Digest(sound->second));
     }
-    _store.Set(rows.Digest, Digest(text));
+    std::string digest = Digest(text);
+    _store.Set(rows.Digest, digest);
     _store.Set(key, text);
     const Services::FlushResult result = _store.Flush();
     if (result) {
-        _soundTexts.insert_or_assign(std::string(key), std::move(text));
         Log::Info("Save {} by path = {}", typeName, key);
+        if (key == GameStateSaveKey) KeepCopy(text, std::move(digest));
+        _soundTexts.insert_or_assign(std::string(key), std::move(text));
     } else {
         Log::Error("Could not write {}, which keeps its last value: {}", key, *result.Error);
     }
     OnSaveTried.Raise();
     return static_cast<bool>(result);
+}
+
+void SaveService::KeepCopy(const std::string& text, std::string digest) {
+    Services::IKeyValueStore::Entries rows{{std::string(GameStateSaveKey), text},
+                                           {GenerationsOf(GameStateSaveKey).Digest, std::move(digest)}};
+    if (auto stamp = _store.Get(StampKey)) rows.emplace(StampKey, std::move(*stamp));
+    // A save of the same text at the same moment, as on quitting just after another save, has been kept already.
+    if (_store.KeptCopy() == rows) return;
+    if (const Services::FlushResult result = _store.KeepCopy(rows); !result) {
+        Log::Warning("Could not keep the copy of {} beside the store, which keeps the saved game all the same: {}",
+                     GameStateSaveKey, *result.Error);
+    }
 }
 
 } // namespace Furrow

@@ -8,19 +8,17 @@
 
 #include "Common/Save/SaveWriter.h"
 #include "Engine/Base/Signal.h"
+#include "Engine/Services/KeyValueStore.h"
 
 namespace Furrow {
 
 class GameStateProvider;
 
-namespace Services {
-class IKeyValueStore;
-}
-
 /// Writes the game to the store. A write that fails logs an error, gives false and leaves what was stored whole.
 ///
 /// Beside each text the same flush writes its digest, and the text that was stored before it, with its own digest:
-/// a text that has been damaged since can be told from a sound one, and the earlier one played instead.
+/// a text that has been damaged since can be told from a sound one, and the earlier one played instead. Each saved
+/// game that lands is then kept a second time, with its digest and stamp, in the store's copy.
 class SaveService {
 public:
     static constexpr std::string_view GameStateSaveKey = "game_state_save";
@@ -37,6 +35,9 @@ public:
     static Generations GenerationsOf(std::string_view key);
     /// A short text that changes with any change to the text.
     static std::string Digest(std::string_view text);
+    /// The `Services::SavedAt` of the game: the UTC milliseconds of the stamp that goes with the saved game among the
+    /// rows, when that text is sound (it reads, and matches its digest when it has one); 0 when it has no such stamp.
+    static std::optional<std::int64_t> SavedAt(const Services::IKeyValueStore::Entries& rows);
 
     SaveService(GameStateProvider& gameState, Services::IKeyValueStore& store) : _gameState(gameState), _store(store) {}
 
@@ -68,8 +69,11 @@ public:
     Signal<double> OnBackFromBackground;
 
 private:
+    /// The UTC milliseconds of a stamp row, when it is whole and goes with the text's `LastSaveTimestamp`.
+    static std::optional<std::int64_t> ReadStamp(const std::optional<std::string>& row, std::int64_t localStamp);
     void Stamp(GameState& state);
     bool Store(std::string text, std::string_view key, std::string_view typeName);
+    void KeepCopy(const std::string& text, std::string digest);
 
     GameStateProvider& _gameState;
     Services::IKeyValueStore& _store;

@@ -193,6 +193,28 @@ TEST_F(Saving, WhenNeitherGenerationIsSoundTheNewestThatCanBeReadIsPlayed) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the one saved before it starts")));
 }
 
+TEST_F(Saving, ASoundSaveIsSavedAtTheMomentOfTheStampThatGoesWithIt) {
+    using Rows = Services::MemoryKeyValueStore::Entries;
+    const Rows saved = SaveTwoGenerations();
+    const std::int64_t utc = std::stoll(saved.at("game_state_save_stamp_utc"));
+    ASSERT_GT(utc, 0);
+    const auto savedAt = [&saved](const std::function<void(Rows&)>& change) {
+        Rows rows = saved;
+        change(rows);
+        return SaveService::SavedAt(rows);
+    };
+    EXPECT_EQ(savedAt([](Rows&) {}), utc);
+    // Edited by hand: without its digest the text is taken as it reads.
+    EXPECT_EQ(savedAt([](Rows& rows) { rows.erase("game_state_save_digest"); }), utc);
+    // A stamp renewed by an older build goes with another moment.
+    EXPECT_EQ(savedAt([](Rows& rows) { rows.erase("game_state_save_stamp_utc"); }), 0);
+    EXPECT_EQ(savedAt([](Rows& rows) { rows.at("game_state_save_stamp_utc") = "5 6"; }), 0);
+    // A sound earlier generation does not make the store's save sound.
+    EXPECT_EQ(savedAt([](Rows& rows) { rows.at("game_state_save")[40] ^= 4; }), std::nullopt);
+    EXPECT_EQ(savedAt([](Rows& rows) { rows.erase("game_state_save"); }), std::nullopt);
+    EXPECT_EQ(savedAt([](Rows& rows) { rows = {{"game_state_save", R"({"GeneralState":)"}}; }), std::nullopt);
+}
+
 TEST_F(Saving, AMemberNameOneByteOffIsReadAsThatMemberWhenThereIsNothingEarlier) {
     Game.Start();
     State().InventoryState.ItemsByIds["coin"] = 111;
