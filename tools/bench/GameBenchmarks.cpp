@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include "Common/Inventories/InventoryService.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Save/SaveService.h"
 #include "Host/Presenter.h"
@@ -74,19 +75,25 @@ void Save(benchmark::State& state) {
 
 /// All that a save costs the frame that makes it, as the game saves every minute: the text and its digest, the synced
 /// write to a store on this machine's disk, and the copy kept beside it.
-void SaveToDisk(benchmark::State& state) {
+void SaveToDisk(benchmark::State& state, const SavedFarm& saved) {
     const Playtest::TemporaryFolder folder;
     Host::SqliteStore store(folder.Path());
-    for (const auto& [key, value] : SavedFarm::Full().Store) store.Set(key, value);
+    for (const auto& [key, value] : saved.Store) store.Set(key, value);
     if (!store.Flush()) return state.SkipWithError("the farm cannot be stored");
-    Playtest::Simulation game(*SavedFarm::Full().Content, store);
+    Playtest::Simulation game(*saved.Content, store);
     game.Start();
     auto& saving = game.Run().Resolve<SaveService>();
+    auto& purse = game.Run().Resolve<InventoryService>();
     for ([[maybe_unused]] auto iteration : state) {
+        // A minute of play has changed the farm, so that the earlier generation and the copy are written anew.
+        purse.AddToItem("coin", 1);
         if (!saving.SaveGameState()) return state.SkipWithError("a save did not land");
     }
-    state.counters["bytes"] =
-        static_cast<double>(std::filesystem::file_size(folder.Path() / Host::SqliteStore::FileName));
+    const std::string key(SaveService::GameStateSaveKey);
+    if (!store.KeptCopy().contains(key) || store.KeptCopy().at(key) != store.Stored().at(key)) {
+        return state.SkipWithError("the copy does not hold the last save");
+    }
+    state.counters["bytes"] = static_cast<double>(store.Stored().at(key).size());
 }
 
 /// From the stored text to a world that has run its first frames.
@@ -103,13 +110,16 @@ void Load(benchmark::State& state, const SavedFarm& saved) {
 void FrameOfFull(benchmark::State& state) { Frame(state, SavedFarm::Full()); }
 void FrameOfBeds(benchmark::State& state) { Frame(state, FarmOf(state)); }
 void LoadOfFull(benchmark::State& state) { Load(state, SavedFarm::Full()); }
+void SaveFullToDisk(benchmark::State& state) { SaveToDisk(state, SavedFarm::Full()); }
+void SaveBotsFarmToDisk(benchmark::State& state) { SaveToDisk(state, SavedFarm::OfTheBot()); }
 void LoadOfBeds(benchmark::State& state) { Load(state, FarmOf(state)); }
 
 BENCHMARK(FrameOfFull)->Name("Frame/Full");
 BENCHMARK(FrameOfBeds)->Name("Frame/Beds")->Arg(640)->Arg(6400);
 BENCHMARK(Draw)->Name("Draw/Full");
 BENCHMARK(Save)->Name("Save/Full");
-BENCHMARK(SaveToDisk)->Name("Save/Full/Disk");
+BENCHMARK(SaveFullToDisk)->Name("Save/Full/Disk");
+BENCHMARK(SaveBotsFarmToDisk)->Name("Save/Bot/Disk");
 BENCHMARK(LoadOfFull)->Name("Load/Full");
 BENCHMARK(LoadOfBeds)->Name("Load/Beds")->Arg(640)->Arg(6400);
 

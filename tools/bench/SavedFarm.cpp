@@ -21,6 +21,7 @@
 #include "Engine/Base/Random.h"
 #include "Engine/Ecs/Filter.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"
+#include "playtest/Bot/Farmer.h"
 #include "playtest/Simulation.h"
 
 namespace Furrow::Bench {
@@ -117,6 +118,22 @@ ContentFiles ShippedContent() { return ReadContentFolder(ContentBesideProgram())
 
 const SavedFarm& SavedFarm::Full() {
     static const SavedFarm farm = BuildOn(ShippedContent(), true);
+    return farm;
+}
+
+const SavedFarm& SavedFarm::OfTheBot() {
+    static const SavedFarm farm = [] {
+        SavedFarm played{LoadGameContent(ShippedContent()), {}};
+        Services::MemoryKeyValueStore store;
+        Playtest::Simulation game(*played.Content, store);
+        game.Start();
+        Playtest::Diary diary;
+        Playtest::Farmer farmer(game, diary);
+        farmer.PlayToLevel(farmer.LastLevel());
+        game.Quit();
+        played.Store = store.Stored();
+        return played;
+    }();
     return farm;
 }
 

@@ -14,6 +14,8 @@ struct SavedFarm {
 
     /// The shipped map: every Garden cell a bed with a growing crop or weeds, every Market cell a selling stand.
     static const SavedFarm& Full();
+    /// The farm that the pacing bot has built when it reaches the last level, with seed 1.
+    static const SavedFarm& OfTheBot();
     /// The shipped map with a garden of so many planted beds in place of its plot.
     static const SavedFarm& WithBeds(int count);
 };

@@ -110,9 +110,9 @@ bool SaveService::Store(std::string text, std::string_view key, std::string_view
     const Generations rows = GenerationsOf(key);
     const auto sound = _soundTexts.find(key);
     // The same text again leaves the earlier generation as it was, so that it stays another save.
-    if (sound != _soundTexts.end() && sound->second != text) {
-        _store.Set(rows.Previous, sound->second);
-        _store.Set(rows.PreviousDigest, Digest(sound->second));
+    if (sound != _soundTexts.end() && sound->second.Text != text) {
+        _store.Set(rows.Previous, sound->second.Text);
+        _store.Set(rows.PreviousDigest, sound->second.Digest);
     }
     std::string digest = Digest(text);
     _store.Set(rows.Digest, digest);
@@ -120,8 +120,8 @@ bool SaveService::Store(std::string text, std::string_view key, std::string_view
     const Services::FlushResult result = _store.Flush();
     if (result) {
         Log::Info("Save {} by path = {}", typeName, key);
-        if (key == GameStateSaveKey) KeepCopy(text, std::move(digest));
-        _soundTexts.insert_or_assign(std::string(key), std::move(text));
+        if (key == GameStateSaveKey) KeepCopy(text, digest);
+        _soundTexts.insert_or_assign(std::string(key), SoundText{std::move(text), std::move(digest)});
     } else {
         Log::Error("Could not write {}, which keeps its last value: {}", key, *result.Error);
     }

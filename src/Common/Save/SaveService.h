@@ -60,7 +60,10 @@ public:
     double SecondsSinceStamp() const;
 
     /// The text under a key that was read as sound. The next write keeps it as the earlier generation.
-    void SetSoundText(std::string_view key, std::string text) { _soundTexts[std::string(key)] = std::move(text); }
+    void SetSoundText(std::string_view key, std::string text) {
+        std::string digest = Digest(text);
+        _soundTexts.insert_or_assign(std::string(key), SoundText{std::move(text), std::move(digest)});
+    }
 
     /// All that the state held is now durable.
     Signal<> OnGameStateSaved;
@@ -79,7 +82,12 @@ private:
     Services::IKeyValueStore& _store;
     bool _timeAwayGranted = false;
     std::optional<std::int64_t> _inBackgroundSince;
-    std::map<std::string, std::string, std::less<>> _soundTexts;
+    /// With its digest, which a long text takes a while to work out.
+    struct SoundText {
+        std::string Text;
+        std::string Digest;
+    };
+    std::map<std::string, SoundText, std::less<>> _soundTexts;
 };
 
 } // namespace Furrow

@@ -1,5 +1,6 @@
 #include "Engine/Base/Json.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/core.h>
@@ -81,11 +82,16 @@ std::string Json::Quote(std::string_view text) {
     std::string quoted;
     quoted.reserve(text.size() + 2);
     quoted += '"';
-    for (const char letter : text) {
-        const bool control = static_cast<unsigned char>(letter) < 0x20;
-        if (!control && letter != '"' && letter != '\\') {
-            quoted += letter;
-        } else if (const std::size_t index = special.find(letter); index != special.npos) {
+    const auto isPlain = [](char letter) {
+        return static_cast<unsigned char>(letter) >= 0x20 && letter != '"' && letter != '\\';
+    };
+    for (auto at = text.begin(); at != text.end(); ++at) {
+        // A save is long, and its plain runs go in whole.
+        const auto plain = std::find_if_not(at, text.end(), isPlain);
+        quoted.append(at, plain);
+        if ((at = plain) == text.end()) break;
+        const char letter = *at;
+        if (const std::size_t index = special.find(letter); index != special.npos) {
             quoted += {'\\', escapes[index]};
         } else {
             quoted += fmt::format("\\u{:04x}", static_cast<int>(letter));

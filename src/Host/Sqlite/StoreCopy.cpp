@@ -18,6 +18,10 @@ void Step(CopyStep step) {
 
 /// A JSON string holds text, and a row any bytes: each byte is written as the character of its number.
 std::string BytesAsText(std::string_view bytes) {
+    // A save is plain ASCII, which stands for itself.
+    unsigned char high = 0;
+    for (const char byte : bytes) high |= static_cast<unsigned char>(byte);
+    if (high < 0x80) return std::string(bytes);
     std::string text;
     text.reserve(bytes.size());
     for (const char byte : bytes) {
