@@ -207,11 +207,16 @@ int InAChild(const std::function<void()>& work) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-/// Has the process killed before that step of a mend.
-void DieBefore(MendStep step) {
-    static MendStep fatalStep;
+/// Where the store calls the tests before each step of a mend, or of keeping the copy.
+auto& SeamOf(MendStep) { return BeforeMendStep; }
+auto& SeamOf(CopyStep) { return BeforeCopyStep; }
+
+/// Has the process killed before that step.
+template <class Step>
+void DieBefore(Step step) {
+    static Step fatalStep;
     fatalStep = step;
-    BeforeMendStep = [](MendStep now) {
+    SeamOf(step) = [](Step now) {
         if (now == fatalStep) raise(SIGKILL);
     };
 }
@@ -759,15 +764,6 @@ TEST_F(SqliteStoreTest, TheKeptCopyIsReadAtTheNextStartAsItWasKeptWhateverBefall
     Damages[2].Apply(File());
     EXPECT_EQ(SqliteStore(Folder.Path()).KeptCopy(), KeptRows);
     EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("is damaged")));
-}
-
-/// Has the process killed before that step of keeping the copy.
-void DieBefore(CopyStep step) {
-    static CopyStep fatalStep;
-    fatalStep = step;
-    BeforeCopyStep = [](CopyStep now) {
-        if (now == fatalStep) raise(SIGKILL);
-    };
 }
 
 TEST_F(SqliteStoreTest, ACopyCutShortAtAnyStepLeavesTheOldOrTheNewOneWhole) {
