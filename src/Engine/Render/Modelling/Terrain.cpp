@@ -84,8 +84,11 @@ void Terrain::Fields(FieldVisitor& field) {
     field("Dark", Dark);
     field("Drift", Drift);
     field("Patches", Patches);
-    field.Require(Cell > 0 && Growth >= 0.02f && Growth <= 1 && Radius < Cell * 1000 && Drift > 0,
-                  "Cell and Drift must be above 0, Growth from 0.02 to 1, and Radius under 1000 cells");
+    // The rings reach out to twice the radius and a cell, whose round must still be a number.
+    field.Require(Cell > 0 && Growth >= 0.02f && Growth <= 1 && Radius < Cell * 1000 && Drift > 0 &&
+                      std::isfinite(2 * Math::Pi * (2 * Radius + Cell)),
+                  "Cell and Drift must be above 0, Growth from 0.02 to 1, and Radius under 1000 cells and far "
+                  "below the largest number");
 }
 
 } // namespace Furrow::Render
