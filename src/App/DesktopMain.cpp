@@ -36,7 +36,7 @@ int PlayInWindow(LaunchOptions options, Host::WindowMode mode) {
     if (options.Platform.DataFolder.empty()) options.Platform.DataFolder = UserDataFolder();
 
     const auto content = LoadGameContent(ReadContentFolder(options.ContentFolder));
-    Host::SqliteStore store(options.Platform.DataFolder, Host::SqliteStore::StartUpWait, &SaveService::SavedAt);
+    Host::SqliteStore store(options.Platform.DataFolder);
     Host::SdlWindow window(options.Size, mode);
     Host::Presenter presenter;
 

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include "Common/Save/StartChoice.h"
 #include "Engine/Base/Log.h"
 #include "Host/HostError.h"
 #include "Host/Sqlite/StoreSteps.h"
@@ -86,6 +87,13 @@ const Damage Damages[] = {
      }},
     {"AllOfIt", [](const std::filesystem::path& file) { Overwrite(file, 0, std::string(4096, '\x5a')); }},
 };
+
+/// What the store holds once a start of the game has settled what becomes of a new file that a mend left.
+SqliteStore::Entries StartedOn(const std::filesystem::path& folder) {
+    SqliteStore store(folder);
+    store.Settle(StartChoice::Of({store.Stored(), store.Leftover(), store.KeptCopy()}).Files);
+    return store.Stored();
+}
 
 /// Writes the rows in a store of their own.
 SqliteStore::Entries StoreRows(const std::filesystem::path& folder, const SqliteStore::Entries& rows) {
@@ -241,7 +249,7 @@ TEST_F(DamagedStore, AMendCutShortAtAnyStepLeavesAStoreThatBringsTheFarmBack) {
                   }),
                   128 + SIGKILL)
             << name;
-        EXPECT_EQ(SqliteStore(folder).Stored(), rows) << name;
+        EXPECT_EQ(StartedOn(folder), rows) << name;
         EXPECT_EQ(RawDatabase(folder / SqliteStore::FileName).Run("PRAGMA integrity_check"), "ok") << name;
         EXPECT_FALSE(std::filesystem::exists(folder / "store.db.new")) << name;
     }
@@ -270,7 +278,7 @@ TEST_F(DamagedStore, AWriteThatRemakesTheFileAndIsCutShortBeforeItTakesItsPlaceL
                       }),
                       128 + SIGKILL)
                 << name;
-            EXPECT_EQ(SqliteStore(folder).Stored(), rows) << name;
+            EXPECT_EQ(StartedOn(folder), rows) << name;
             EXPECT_FALSE(std::filesystem::exists(folder / "store.db.new")) << name;
         }
     }
@@ -300,60 +308,72 @@ TEST_F(DamagedStore, WithNoRoomForItsMendStaysAsItIsUntilThereIs) {
     ExpectMended(rows);
 }
 
-/// When the save among the rows was made, as the game tells it: here a row of its own.
-std::optional<std::int64_t> StampRow(const SqliteStore::Entries& rows) {
-    const auto stamp = rows.find("stamp");
-    return stamp == rows.end() ? std::nullopt : std::optional(std::stoll(stamp->second));
-}
-
 /// A new file that a mend wrote whole, and the store that it was to take the place of.
 struct CutShortMend {
     const char* Name;
-    SqliteStore::Entries Store;
-    SqliteStore::Entries NewFile;
+    /// Nothing where the store has gone.
+    std::optional<SqliteStore::Entries> Store;
     bool IsNewFileTaken;
     /// Done to the store after it is written.
     std::function<void(const std::filesystem::path& file)> Befall;
+    /// The words of the warning, or of the error when the store is damaged.
+    std::string Said;
 
     friend void PrintTo(const CutShortMend& mend, std::ostream* out) { *out << mend.Name; }
 };
 
 const CutShortMend CutShortMends[] = {
-    {"OlderThanASoundStore", {{"stamp", "200"}, {"farm", "later"}}, {{"stamp", "100"}, {"farm", "earlier"}}, false},
-    {"WithNoSoundSaveBesideASoundStore", {{"stamp", "200"}}, {{"farm", "earlier"}}, false},
-    {"AsNewAsASoundStore", {{"stamp", "200"}}, {{"stamp", "200"}, {"farm", "more"}}, true},
-    {"NewerThanASoundStore", {{"stamp", "100"}}, {{"stamp", "200"}}, true},
-    {"BesideAStoreWithNoSoundSave", {{"farm", "earlier"}}, {{"stamp", "100"}}, true},
-    {"BesideADamagedStore", {{"stamp", "200"}}, {{"stamp", "100"}}, true, Damages[2].Apply},
+    {"TakenBesideASoundStore", {{{"farm", "earlier"}}}, true, {}, "store.db is kept as"},
+    {"SetAsideBesideASoundStore", {{{"farm", "later"}}}, false, {}, "store.db.new is set aside unread as"},
+    {"TakenBesideADamagedStore", {{{"farm", "later"}}}, true, Damages[2].Apply, "is damaged (file is not a database)"},
+    {"SetAsideBesideADamagedStore", {{{"farm", "later"}}}, false, Damages[2].Apply, "is damaged"},
+    {"TakenWhereTheStoreHasGone", std::nullopt, true, {}, "is made again from"},
 };
 
 class CutShortMendOf : public SqliteStoreTest, public testing::WithParamInterface<CutShortMend> {};
 
-TEST_P(CutShortMendOf, IsFinishedOnlyWhenTheNewFileHoldsNoOlderSave) {
+TEST_P(CutShortMendOf, WaitsForTheStartToSettleWhichFileStays) {
     const CutShortMend& mend = GetParam();
-    StoreRows(Folder.Path(), mend.Store);
+    const SqliteStore::Entries fresh{{"farm", "mended"}, {"more", "rows"}};
+    if (mend.Store) StoreRows(Folder.Path(), *mend.Store);
     if (mend.Befall) mend.Befall(File());
-    StoreRows(Folder.Path() / "mended", mend.NewFile);
+    StoreRows(Folder.Path() / "mended", fresh);
     std::filesystem::rename(Folder.Path() / "mended" / SqliteStore::FileName, File(".new"));
-    const SqliteStore::Entries& kept = mend.IsNewFileTaken ? mend.NewFile : mend.Store;
-    EXPECT_EQ(SqliteStore(Folder.Path(), SqliteStore::StartUpWait, StampRow).Stored(), kept);
-    EXPECT_EQ(SqliteStore(Folder.Path(), SqliteStore::StartUpWait, StampRow).Stored(), kept);
+    {
+        SqliteStore store(Folder.Path());
+        EXPECT_EQ(store.Leftover(), fresh);
+        // Until then both files are as they were.
+        EXPECT_TRUE(std::filesystem::exists(File(".new")));
+        EXPECT_FALSE(std::filesystem::exists(File(".unreadable")));
+        store.Settle({.TakeLeftover = mend.IsNewFileTaken, .LeftoverWhy = "it is older"});
+        EXPECT_THAT(store.Leftover(), testing::IsEmpty());
+        EXPECT_THAT(mend.Befall ? Logged.Errors : Logged.Warnings, ElementsAre(HasSubstr(mend.Said)));
+    }
+    const SqliteStore::Entries kept = mend.IsNewFileTaken ? fresh
+                                      : mend.Befall       ? SqliteStore::Entries{}
+                                                          : mend.Store.value();
+    EXPECT_EQ(SqliteStore(Folder.Path()).Stored(), kept);
     EXPECT_FALSE(std::filesystem::exists(File(".new")));
     EXPECT_EQ(std::filesystem::exists(File(".new.unreadable")), !mend.IsNewFileTaken);
-    if (mend.Befall) {
-        EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("is damaged")));
-    } else {
-        EXPECT_THAT(Logged.Errors, testing::IsEmpty());
-        EXPECT_THAT(
-            Logged.Warnings,
-            ElementsAre(mend.IsNewFileTaken
-                            ? HasSubstr(File().string() + " is kept as " + File(".unreadable").string())
-                            : HasSubstr(File().string() + " holds a newer save than " + File(".new").string())));
-    }
+    EXPECT_EQ(std::filesystem::exists(File(".unreadable")), mend.Store && (mend.Befall || mend.IsNewFileTaken));
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, CutShortMendOf, testing::ValuesIn(CutShortMends),
                          [](const auto& mend) { return std::string(mend.param.Name); });
+
+TEST_F(SqliteStoreTest, AWriteThatNothingSettledSetsTheNewFileOfAMendAsideAndKeepsTheStore) {
+    StoreRows(Folder.Path(), {{"farm", "later"}});
+    StoreRows(Folder.Path() / "mended", {{"farm", "earlier"}});
+    std::filesystem::rename(Folder.Path() / "mended" / SqliteStore::FileName, File(".new"));
+    {
+        SqliteStore store(Folder.Path());
+        store.Set("more", "rows");
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_THAT(Logged.Warnings, ElementsAre(HasSubstr("nothing has weighed its save")));
+    EXPECT_EQ(SqliteStore(Folder.Path()).Stored(), (SqliteStore::Entries{{"farm", "later"}, {"more", "rows"}}));
+    EXPECT_TRUE(std::filesystem::exists(File(".new.unreadable")));
+}
 
 /// What keeps a store file from being opened, but damage or another program. Undone when the guard goes.
 struct Obstacle {
@@ -693,6 +713,21 @@ TEST_F(SqliteStoreTest, AFullDiskWritesNothingAndTheNextFlushCatchesUp) {
         EXPECT_TRUE(store.Flush());
     }
     EXPECT_EQ(SqliteStore(Folder.Path()).Get("a"), "new");
+}
+
+TEST_F(SqliteStoreTest, AWriteThatFailsIsNeverBlamedOnTheOneThatFailedBeforeIt) {
+    SqliteStore store(Folder.Path());
+    store.Set("farm", std::string(100'000, 'f'));
+    {
+        const FileSizeLimit full(0);
+        EXPECT_FALSE(store.Flush());
+    }
+    EXPECT_EQ(store.WhyNotKept(), "the disk is full");
+    // Then the file goes, in a folder that may not be written: the next write cannot even open a new file.
+    std::filesystem::remove(File());
+    const ReadOnlyFolder readOnly(Folder.Path());
+    EXPECT_FALSE(store.Flush());
+    EXPECT_THAT(store.WhyNotKept(), testing::Optional(HasSubstr("folder")));
 }
 
 TEST_F(SqliteStoreTest, FilesThatAreNoDatabaseAreKeptAside) {

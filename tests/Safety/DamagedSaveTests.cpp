@@ -127,7 +127,7 @@ TEST_F(SafetyTest, ASaveNestedAMillionDeepIsKeptAside) {
     const std::string deep = R"({"MapsState":)" + std::string(1'000'000, '[');
     StartOn(deep);
     Game.Restart();
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be read")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No saved game can be read")));
     EXPECT_TRUE(Store.Get("game_state_save_unreadable") == deep);
 }
 

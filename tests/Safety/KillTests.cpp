@@ -18,7 +18,7 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Host/Sqlite/SqliteStore.h"
 #include "Host/Sqlite/StoreSteps.h"
-#include "Safety/SafetyTest.h"
+#include "Safety/DiskTest.h"
 #include "Support/FileSizeLimit.h"
 #include "Support/Mishaps.h"
 #include "playtest/TemporaryFolder.h"
@@ -33,54 +33,6 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Optional;
-
-/// The game on a store in a real folder. Its gems number its saves.
-struct GameOnDisk {
-    explicit GameOnDisk(const std::filesystem::path& folder)
-        : Store(folder, Host::SqliteStore::StartUpWait, &SaveService::SavedAt), Game(GameContent(), Store) {
-        Game.Start();
-    }
-
-    int SaveNumber() const { return Math::ToInt(Playtest::ItemCount(Game, "gem")); }
-
-    bool SaveNext() {
-        Game.Run().Resolve<InventoryService>().AddToItem("gem", 1);
-        return Game.Run().Resolve<SaveService>().SaveGameState();
-    }
-
-    Host::SqliteStore Store;
-    Playtest::Simulation Game;
-};
-
-class DiskTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Host::SqliteStore store(Folder.Path());
-        StoreSave(store, RichSave());
-    }
-
-    std::string SaveOnDisk() const { return StoredSave(Host::SqliteStore(Folder.Path())); }
-
-    /// The line over the game that says that the farm is not being saved, in the frame that follows.
-    static std::optional<std::string> UnsavedLine(GameOnDisk& run) {
-        run.Game.Frame();
-        for (const std::string& text : Ui::VisibleTexts()) {
-            if (text.starts_with("Your farm is not being saved")) return text;
-        }
-        return std::nullopt;
-    }
-
-    void ExpectToPlayOnUnsaved(GameOnDisk& run, std::string_view why) {
-        EXPECT_EQ(Playtest::ItemCount(run.Game, "coin"), 20000);
-        EXPECT_FALSE(run.SaveNext());
-        EXPECT_THAT(std::exchange(Logged.Errors, {}), Contains(HasSubstr("Could not write")));
-        EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(why)));
-        Playtest::Script("walk-to Bed1\nhold Interact 1\nwithin 5 expect-item carrot = 28").Run(run.Game, std::cout);
-    }
-
-    Playtest::TemporaryFolder Folder;
-    Log::Capture Logged;
-};
 
 TEST_F(DiskTest, ALastSaveWithABadPageAndNoCopyGivesTheOneBeforeAndTheFileIsMended) {
     // What a crash after two saves leaves, on a disk that then loses a page of the last one, and the copy beside it.
@@ -165,23 +117,6 @@ TEST_F(DiskTest, ADiskThatFillsAtAnyPointOfASaveKeepsTheOneBefore) {
     EXPECT_GT(failures, 10);
 }
 
-/// The files of a data folder, by name.
-using FolderFiles = std::map<std::string, std::string, std::less<>>;
-
-FolderFiles ReadFolder(const std::filesystem::path& folder) {
-    FolderFiles files;
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        if (!file.is_regular_file()) continue;
-        std::ifstream in(file.path(), std::ios::binary);
-        files[file.path().filename()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    return files;
-}
-
-void WriteFolder(const std::filesystem::path& folder, const FolderFiles& files) {
-    for (const auto& [name, bytes] : files) std::ofstream(folder / name, std::ios::binary) << bytes;
-}
-
 TEST_F(DiskTest, AWholeNewFileOfAnOlderFarmIsSetAsideAndTheNewerFarmPlays) {
     // As a folder restored in part from a backup leaves it: the new file of a mend, from a farm played further since.
     std::string older;
@@ -196,7 +131,8 @@ TEST_F(DiskTest, AWholeNewFileOfAnOlderFarmIsSetAsideAndTheNewerFarmPlays) {
     }
     WriteFolder(Folder.Path(), {{"store.db.new", older}});
     EXPECT_EQ(GameOnDisk(Folder.Path()).SaveNumber(), newer);
-    EXPECT_THAT(Logged.Warnings, ElementsAre(AllOf(HasSubstr("holds a newer save than"), HasSubstr("store.db.new"))));
+    EXPECT_THAT(Logged.Warnings,
+                ElementsAre(AllOf(HasSubstr("store.db.new is set aside"), HasSubstr("is older than"))));
     EXPECT_THAT(Logged.Errors, IsEmpty());
     EXPECT_TRUE(exists(Folder.Path() / "store.db.new.unreadable"));
 }

@@ -50,7 +50,7 @@ void PlayScript(const Script& script, const DriverOptions& options) {
     if (setup.Platform.DataFolder.empty()) setup.Platform.DataFolder = temporary.emplace().Path();
 
     const auto content = LoadGameContent(ReadContentFolder(options.Launch.ContentFolder));
-    Host::SqliteStore store(setup.Platform.DataFolder, Host::SqliteStore::StartUpWait, &SaveService::SavedAt);
+    Host::SqliteStore store(setup.Platform.DataFolder);
     Simulation game(*content, store);
     game.Start(setup);
     checkLog();

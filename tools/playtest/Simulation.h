@@ -84,6 +84,11 @@ private:
             return Cut ? Services::FlushResult{} : _store.KeepCopy(rows);
         }
         const Entries& KeptCopy() const override { return _store.KeptCopy(); }
+        const Entries& Leftover() const override { return _store.Leftover(); }
+        std::vector<std::string> SetAside() const override { return _store.SetAside(); }
+        void Settle(const Services::StartFiles& files) override {
+            if (!Cut) _store.Settle(files);
+        }
         bool Cut = false;
 
     private:

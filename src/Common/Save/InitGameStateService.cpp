@@ -1,10 +1,14 @@
 #include "Common/Save/InitGameStateService.h"
 
+#include <cctype>
+
 #include "Common/Save/AutoSaveController.h"
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Save/SaveReader.h"
 #include "Common/Save/SaveService.h"
 #include "Common/Save/SaveUpdaterService.h"
+#include "Common/Save/SaveWriter.h"
+#include "Common/Save/StartChoice.h"
 #include "Common/TimeManager.h"
 #include "Engine/Scene/Runtime.h"
 #include "Engine/Services/KeyValueStore.h"
@@ -27,126 +31,129 @@ void InitGameStateService::Initialize() {
     if (firstLaunch == 0) firstLaunch = TimeManager::Timestamp();
 }
 
+namespace {
+
+using Entries = Services::IKeyValueStore::Entries;
+
+/// The rows of a place that a saved text of it goes with, under the keys of the last save: the text, its digest and
+/// its stamp.
+Entries RowsOf(const Entries& place, int generation) {
+    const SaveService::Generations keys = SaveService::GenerationsOf(SaveService::GameStateSaveKey);
+    const std::string_view from[] = {generation == 0 ? SaveService::GameStateSaveKey : keys.Previous,
+                                     generation == 0 ? keys.Digest : keys.PreviousDigest,
+                                     generation == 0 ? SaveService::StampKey : SaveService::PreviousStampKey};
+    const std::string_view to[] = {SaveService::GameStateSaveKey, keys.Digest, SaveService::StampKey};
+    Entries rows;
+    for (int index = 0; index < 3; ++index) {
+        if (const auto row = place.find(from[index]); row != place.end()) rows.emplace(to[index], row->second);
+    }
+    return rows;
+}
+
+std::string_view NameOf(SaveSlot slot) {
+    if (slot.Place == SavePlace::Copy) return "The copy kept beside the store";
+    return slot.Generation == 0 ? "The saved game" : "The game saved before";
+}
+
+std::string Lowered(std::string_view name) {
+    std::string lowered(name);
+    lowered.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered.front())));
+    return lowered;
+}
+
+} // namespace
+
 GameState InitGameStateService::LoadGameState() {
-    const SaveService::Generations rows = SaveService::GenerationsOf(SaveService::GameStateSaveKey);
-    struct Generation {
-        std::string_view Name;
-        std::string_view Key;
-        std::string_view DigestKey;
-    };
-    const Generation generations[] = {{"The saved game", SaveService::GameStateSaveKey, rows.Digest},
-                                      {"The game saved before", rows.Previous, rows.PreviousDigest}};
-    std::vector<DamagedText> damaged;
-    std::optional<SoundText> earlier;
-    for (const Generation& generation : generations) {
-        std::optional<std::string> text = _store.Get(generation.Key);
-        if (!text) continue;
-        try {
-            // A text without its digest has been written by hand, and is taken as it reads.
-            if (const auto digest = _store.Get(generation.DigestKey); digest && *digest != SaveService::Digest(*text)) {
-                throw JsonError("It has changed since it was written");
-            }
-            GameState state = SaveReader::FromText(*text);
-            // A sound last save is played whatever the copy holds.
-            if (&generation == &generations[0]) return Play({std::move(*text), std::move(state)});
-            earlier = SoundText{std::move(*text), std::move(state)};
-            break;
-        } catch (const JsonError& error) {
-            damaged.push_back({generation.Name, *text, KeepUnreadable(*text), error.what()});
-        }
-    }
-    if (auto copy = SoundCopy(); copy && (!earlier || IsNewer(*copy, *earlier))) {
-        return PlayCopy(std::move(*copy), damaged);
-    }
-    if (!earlier) return PlayDamaged(damaged);
-    for (const DamagedText& newer : damaged) {
-        Log::Error("{} cannot be read, so the one saved before it starts. It is kept under {}. {}", newer.Name,
-                   newer.KeptUnder, newer.Reason);
-    }
-    return Play(std::move(*earlier));
-}
-
-GameState InitGameStateService::Play(SoundText sound) {
-    _saveService.SetSoundText(SaveService::GameStateSaveKey, std::move(sound.Text));
-    return std::move(sound.State);
-}
-
-std::optional<InitGameStateService::SoundText> InitGameStateService::SoundCopy() const {
-    const Services::IKeyValueStore::Entries& copy = _store.KeptCopy();
-    const auto text = copy.find(SaveService::GameStateSaveKey);
-    const auto digest = copy.find(SaveService::GenerationsOf(SaveService::GameStateSaveKey).Digest);
-    // The game always keeps the digest with the copy: one without it is no copy that the game made.
-    if (text == copy.end() || digest == copy.end() || digest->second != SaveService::Digest(text->second)) {
-        return std::nullopt;
-    }
-    try {
-        return SoundText{text->second, SaveReader::FromText(text->second)};
-    } catch (const JsonError&) {
-        return std::nullopt;
-    }
-}
-
-bool InitGameStateService::IsNewer(const SoundText& copy, const SoundText& earlier) const {
-    if (copy.Text == earlier.Text) return false;
-    // The digest of the last save may have outlived its text: the copy is that save, one newer than the earlier.
-    const auto lastDigest = _store.Get(SaveService::GenerationsOf(SaveService::GameStateSaveKey).Digest);
-    if (lastDigest == SaveService::Digest(copy.Text)) return true;
-    // Otherwise by when each was saved. Both stamps are on the local clock, which moves with the zone: saves a minute
-    // apart could be taken in the wrong order only across a change of zone, and then either is one of the last two.
-    return copy.State.LastSaveTimestamp > earlier.State.LastSaveTimestamp;
-}
-
-GameState InitGameStateService::PlayCopy(SoundText copy, const std::vector<DamagedText>& damaged) {
-    if (damaged.empty()) {
-        Log::Error("The store has lost its last save, so the copy kept beside the store starts, and the store is "
-                   "mended from it");
-    }
-    for (const DamagedText& text : damaged) {
-        Log::Error("{} cannot be read, so the copy kept beside the store starts, and the store is mended from it. It "
-                   "is kept under {}. {}",
-                   text.Name, text.KeptUnder, text.Reason);
-    }
-    // The store holds a sound last save again, which the next save keeps as the earlier generation.
-    const Services::IKeyValueStore::Entries& kept = _store.KeptCopy();
-    const std::string digestKey = SaveService::GenerationsOf(SaveService::GameStateSaveKey).Digest;
+    Entries store;
+    const SaveService::Generations keys = SaveService::GenerationsOf(SaveService::GameStateSaveKey);
     for (const std::string_view key :
-         {SaveService::GameStateSaveKey, std::string_view(digestKey), SaveService::StampKey}) {
-        if (const auto row = kept.find(key); row != kept.end()) _store.Set(key, row->second);
+         {SaveService::GameStateSaveKey, std::string_view(keys.Digest), std::string_view(keys.Previous),
+          std::string_view(keys.PreviousDigest), SaveService::StampKey, SaveService::PreviousStampKey}) {
+        if (auto row = _store.Get(key)) store.emplace(key, std::move(*row));
     }
-    if (const Services::FlushResult result = _store.Flush(); !result) {
-        Log::Error("Could not write {} from the copy kept beside the store: {}", SaveService::GameStateSaveKey,
-                   *result.Error);
+    const StartChoice choice = StartChoice::Of({store, _store.Leftover(), _store.KeptCopy()});
+    // What the choice names is read before the store acts on it, which may set the copy aside.
+    const auto rowsOf = [&](SavePlace place) -> const Entries& {
+        return place == SavePlace::Store ? store : place == SavePlace::Leftover ? _store.Leftover() : _store.KeptCopy();
+    };
+    std::vector<DamagedText> damaged;
+    for (const FoundSave* save : choice.Damaged()) {
+        damaged.push_back(
+            {NameOf(save->Slot),
+             RowsOf(rowsOf(save->Slot.Place), save->Slot.Generation).at(std::string(SaveService::GameStateSaveKey)), "",
+             save->Reason});
     }
-    return Play(std::move(copy));
+    const Entries played = choice.Plays ? RowsOf(rowsOf(choice.Plays->Place), choice.Plays->Generation) : Entries{};
+    _store.Settle(choice.Files);
+    for (DamagedText& text : damaged) text.KeptUnder = KeepUnreadable(text.Text);
+    return Play(choice, played, damaged);
 }
 
-GameState InitGameStateService::PlayDamaged(const std::vector<DamagedText>& damaged) {
+GameState InitGameStateService::Play(const StartChoice& choice, const Entries& played,
+                                     const std::vector<DamagedText>& damaged) {
     const auto kept = [&] {
         std::string list;
         for (const DamagedText& text : damaged) {
             list += fmt::format(" {} is kept under {}. {}", text.Name, text.KeptUnder, text.Reason);
         }
+        for (const std::string& aside : _store.SetAside()) list += fmt::format(" {}.", aside);
         return list;
     };
-    for (const DamagedText& text : damaged) {
-        try {
-            GameState state = SaveReader::FromText(text.Text, SaveReader::DamagedNames::Mend);
-            Log::Warning("No saved game is sound, so {} is played as far as it can be read.{}",
-                         &text == &damaged.front() ? "the newest" : "the one saved before it", kept());
-            // The farm as played, and not the damaged text, is what the next save keeps as the earlier generation:
-            // written by the game, it reads as sound.
-            _saveService.SetSoundText(SaveService::GameStateSaveKey, SaveWriter::ToText(state));
-            return state;
-        } catch (const JsonError&) {
-            // The next one may still be read.
+    if (!choice.Plays) {
+        if (!damaged.empty() || !_store.SetAside().empty()) {
+            Log::Error("No saved game can be read, so a new farm starts.{}", kept());
+        }
+        return {};
+    }
+    const SaveSlot slot = *choice.Plays;
+    const std::string& text = played.at(std::string(SaveService::GameStateSaveKey));
+    const auto stamp = played.find(SaveService::StampKey);
+    std::string stampRow = stamp == played.end() ? "" : stamp->second;
+    GameState state =
+        SaveReader::FromText(text, choice.IsSound ? SaveReader::DamagedNames::Refuse : SaveReader::DamagedNames::Mend);
+    // The farm as played, and not a damaged text, is what the next save keeps as the earlier generation: written by
+    // the game, it reads as sound.
+    std::string sound = choice.IsSound ? text : SaveWriter::ToText(state);
+    if (!choice.IsSound) {
+        Log::Error("No saved game is sound, so the newest that can be read is played as far as it can be read: {}.{}",
+                   Lowered(NameOf(slot)), kept());
+    } else if (slot.Place == SavePlace::Copy) {
+        if (damaged.empty()) {
+            Log::Error("The store has lost its last save, so the copy kept beside the store starts, and the store is "
+                       "mended from it");
+        }
+        for (const DamagedText& newer : damaged) {
+            Log::Error("{} cannot be read, so the copy kept beside the store starts, and the store is mended from "
+                       "it. It is kept under {}. {}",
+                       newer.Name, newer.KeptUnder, newer.Reason);
+        }
+    } else {
+        for (const DamagedText& text : damaged) {
+            // Damage to the earlier generation costs nothing while the last save is sound.
+            if (slot.Generation == 0) {
+                Log::Warning("{} cannot be read, and the last save plays. It is kept under {}. {}", text.Name,
+                             text.KeptUnder, text.Reason);
+            } else {
+                Log::Error("{} cannot be read, so the one saved before it starts. It is kept under {}. {}", text.Name,
+                           text.KeptUnder, text.Reason);
+            }
         }
     }
-    for (const DamagedText& text : damaged) {
-        Log::Error("{} cannot be read{}{}. It is kept under {}. {}", text.Name,
-                   &text == &damaged.front() ? "" : " either", &text == &damaged.back() ? ", so a new one starts" : "",
-                   text.KeptUnder, text.Reason);
+    if (choice.WritesBack()) {
+        // The store holds a sound last save again, which the next save keeps as the earlier generation.
+        _store.Set(SaveService::GameStateSaveKey, sound);
+        _store.Set(SaveService::GenerationsOf(SaveService::GameStateSaveKey).Digest, SaveService::Digest(sound));
+        if (!stampRow.empty()) _store.Set(SaveService::StampKey, stampRow);
+        if (const Services::FlushResult result = _store.Flush(); !result) {
+            Log::Error("Could not write {} from the copy kept beside the store: {}", SaveService::GameStateSaveKey,
+                       *result.Error);
+        }
+    } else if (slot.Generation != 0 && !stampRow.empty()) {
+        // The time away is measured from the stamp of the save that plays.
+        _store.Set(SaveService::StampKey, stampRow);
     }
-    return {};
+    _saveService.SetSoundText(SaveService::GameStateSaveKey, std::move(sound), std::move(stampRow));
+    return state;
 }
 
 std::string InitGameStateService::KeepUnreadable(const std::string& text) {

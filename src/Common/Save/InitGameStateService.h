@@ -8,6 +8,7 @@
 #include "Common/Save/GameState.h"
 #include "Engine/Di/Roles.h"
 #include "Engine/Scene/Ref.h"
+#include "Engine/Services/KeyValueStore.h"
 
 namespace Furrow {
 
@@ -17,9 +18,7 @@ class GameStateProvider;
 class SaveService;
 class SaveUpdaterService;
 
-namespace Services {
-class IKeyValueStore;
-}
+struct StartChoice;
 
 /// The first initializer of the run: loads the saved game, and starts saving it.
 class InitGameStateService final : public Di::IInitializable {
@@ -31,10 +30,9 @@ public:
                          SaveService& saveService, Services::IKeyValueStore& store);
 
     void Initialize() override;
-    /// The last save when it is sound. Else the newer of the earlier generation and the copy kept beside the store,
-    /// each when it is sound; the copy is then written back into the store. When nothing is sound, the newest text of
-    /// the store that can be read at all, with the names of its members mended: a damaged farm is still the player's.
-    /// A new state when nothing can be read.
+    /// The saved game that `StartChoice` picks from the store, the new file that a mend left and the copy kept beside
+    /// the store, which acts on it for its files. Damaged texts of the store are kept under names of their own, and a
+    /// copy that plays is written back into the store. A new state when nothing can be read.
     GameState LoadGameState();
 
 private:
@@ -45,17 +43,8 @@ private:
         std::string Reason;
     };
 
-    struct SoundText {
-        std::string Text;
-        GameState State;
-    };
-
-    GameState Play(SoundText sound);
-    std::optional<SoundText> SoundCopy() const;
-    /// Whether the copy was saved after the earlier generation of the store, whose last save is not sound.
-    bool IsNewer(const SoundText& copy, const SoundText& earlier) const;
-    GameState PlayCopy(SoundText copy, const std::vector<DamagedText>& damaged);
-    GameState PlayDamaged(const std::vector<DamagedText>& damaged);
+    GameState Play(const StartChoice& choice, const Services::IKeyValueStore::Entries& played,
+                   const std::vector<DamagedText>& damaged);
     std::string KeepUnreadable(const std::string& text);
     void StartAutoSave();
 

@@ -88,31 +88,15 @@ std::string SaveService::Digest(std::string_view text) {
     return fmt::format("{:016x}{:016x}{:x}", forward, backward, text.size());
 }
 
-std::optional<std::int64_t> SaveService::SavedAt(const Services::IKeyValueStore::Entries& rows) {
-    const auto row = [&rows](std::string_view key) -> std::optional<std::string> {
-        const auto found = rows.find(key);
-        return found == rows.end() ? std::nullopt : std::optional(found->second);
-    };
-    const auto text = row(GameStateSaveKey);
-    if (!text) return std::nullopt;
-    // A text without its digest has been written by hand, and is taken as it reads, as the load takes it.
-    if (const auto digest = row(GenerationsOf(GameStateSaveKey).Digest); digest && *digest != Digest(*text)) {
-        return std::nullopt;
-    }
-    try {
-        return ReadStamp(row(StampKey), SaveReader::FromText(*text).LastSaveTimestamp).value_or(0);
-    } catch (const JsonError&) {
-        return std::nullopt;
-    }
-}
-
 bool SaveService::Store(std::string text, std::string_view key, std::string_view typeName) {
     const Generations rows = GenerationsOf(key);
     const auto sound = _soundTexts.find(key);
     // The same text again leaves the earlier generation as it was, so that it stays another save.
+    const bool isGame = key == GameStateSaveKey;
     if (sound != _soundTexts.end() && sound->second.Text != text) {
         _store.Set(rows.Previous, sound->second.Text);
         _store.Set(rows.PreviousDigest, sound->second.Digest);
+        if (isGame) _store.Set(PreviousStampKey, sound->second.Stamp);
     }
     std::string digest = Digest(text);
     _store.Set(rows.Digest, digest);
@@ -120,8 +104,9 @@ bool SaveService::Store(std::string text, std::string_view key, std::string_view
     const Services::FlushResult result = _store.Flush();
     if (result) {
         Log::Info("Save {} by path = {}", typeName, key);
-        if (key == GameStateSaveKey) KeepCopy(text, digest);
-        _soundTexts.insert_or_assign(std::string(key), SoundText{std::move(text), std::move(digest)});
+        std::string stamp = isGame ? _store.Get(StampKey).value_or("") : "";
+        if (isGame) KeepCopy(text, digest);
+        _soundTexts.insert_or_assign(std::string(key), SoundText{std::move(text), std::move(digest), std::move(stamp)});
     } else {
         Log::Error("Could not write {}, which keeps its last value: {}", key, *result.Error);
     }

@@ -25,6 +25,8 @@ public:
     /// Beside the text: the moment of its `LastSaveTimestamp` in UTC, which no zone or summer time moves, followed by
     /// that timestamp, so that a stamp renewed by an older build, which leaves this row as it was, is not mistaken.
     static constexpr std::string_view StampKey = "game_state_save_stamp_utc";
+    /// The same for the text stored before it, so that the two generations, and the copy, are ordered in UTC.
+    static constexpr std::string_view PreviousStampKey = "game_state_save_previous_stamp_utc";
 
     /// The rows that go with a text stored under a key.
     struct Generations {
@@ -35,9 +37,8 @@ public:
     static Generations GenerationsOf(std::string_view key);
     /// A short text that changes with any change to the text.
     static std::string Digest(std::string_view text);
-    /// The `Services::SavedAt` of the game: the UTC milliseconds of the stamp that goes with the saved game among the
-    /// rows, when that text is sound (it reads, and matches its digest when it has one); 0 when it has no such stamp.
-    static std::optional<std::int64_t> SavedAt(const Services::IKeyValueStore::Entries& rows);
+    /// The UTC milliseconds of a stamp row, when it is whole and goes with the text's `LastSaveTimestamp`.
+    static std::optional<std::int64_t> ReadStamp(const std::optional<std::string>& row, std::int64_t localStamp);
 
     SaveService(GameStateProvider& gameState, Services::IKeyValueStore& store) : _gameState(gameState), _store(store) {}
 
@@ -59,10 +60,11 @@ public:
     /// clock, as older builds measured it. Never below 0, and 0 without a stamp.
     double SecondsSinceStamp() const;
 
-    /// The text under a key that was read as sound. The next write keeps it as the earlier generation.
-    void SetSoundText(std::string_view key, std::string text) {
+    /// The text under a key that was read as sound, with the stamp row that goes with it. The next write keeps both
+    /// as the earlier generation.
+    void SetSoundText(std::string_view key, std::string text, std::string stamp = {}) {
         std::string digest = Digest(text);
-        _soundTexts.insert_or_assign(std::string(key), SoundText{std::move(text), std::move(digest)});
+        _soundTexts.insert_or_assign(std::string(key), SoundText{std::move(text), std::move(digest), std::move(stamp)});
     }
 
     /// All that the state held is now durable.
@@ -72,8 +74,6 @@ public:
     Signal<double> OnBackFromBackground;
 
 private:
-    /// The UTC milliseconds of a stamp row, when it is whole and goes with the text's `LastSaveTimestamp`.
-    static std::optional<std::int64_t> ReadStamp(const std::optional<std::string>& row, std::int64_t localStamp);
     void Stamp(GameState& state);
     bool Store(std::string text, std::string_view key, std::string_view typeName);
     void KeepCopy(const std::string& text, std::string digest);
@@ -86,6 +86,8 @@ private:
     struct SoundText {
         std::string Text;
         std::string Digest;
+        /// Of the game's own text.
+        std::string Stamp;
     };
     std::map<std::string, SoundText, std::less<>> _soundTexts;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Furrow::Services {
 
@@ -17,6 +16,16 @@ struct [[nodiscard]] FlushResult {
     std::string Cause;
 
     explicit operator bool() const { return !Error; }
+};
+
+/// What a start does with the files beside a store, once the game has weighed the saves that each holds.
+struct StartFiles {
+    /// The whole new file that a mend left takes the store file's place. Otherwise it is set aside, for `LeftoverWhy`.
+    bool TakeLeftover = false;
+    std::string LeftoverWhy;
+    /// The copy is set aside, for `CopyWhy`: it is damaged, or a save would write a farm over it that may be older.
+    bool SetCopyAside = false;
+    std::string CopyWhy;
 };
 
 /// Strings that outlast a run.
@@ -41,21 +50,19 @@ public:
     /// Keeps a second copy of a few rows, apart from the store's own file where it has one, so that damage to that
     /// file does not take them along. The copy is replaced whole, or stays as it was. A store with no file of its
     /// own keeps none.
-    virtual FlushResult KeepCopy(const Entries& rows) {
-        (void)rows;
-        return {};
-    }
+    virtual FlushResult KeepCopy(const Entries& rows) = 0;
     /// The copy as the store found it when it opened, or as it was last kept since; empty when there is none, or
     /// when it cannot be read.
-    virtual const Entries& KeptCopy() const {
-        static const Entries none;
-        return none;
-    }
-};
+    virtual const Entries& KeptCopy() const = 0;
 
-/// When the sound save among a store's rows was made, in UTC Unix milliseconds (0 when it does not say), or nothing
-/// when they hold none. The game knows what a sound save is; a store asks it when two files of one farm disagree.
-using SavedAt = std::function<std::optional<std::int64_t>(const IKeyValueStore::Entries& rows)>;
+    /// The rows of a whole new file that a mend left and that has not yet taken the place of the store's file; empty
+    /// when there is none. Until `Settle` the store reads and writes its own file, and keeps this one as it is.
+    virtual const Entries& Leftover() const = 0;
+    /// What the store has set aside unread since it opened, each with the name that it is kept under.
+    virtual std::vector<std::string> SetAside() const = 0;
+    /// Does what the start chose with the files beside the store. Called once, before the first flush.
+    virtual void Settle(const StartFiles& files) = 0;
+};
 
 /// A store that is read whole when it opens, and gathers its changes for one write.
 class BufferedKeyValueStore : public IKeyValueStore {
@@ -65,6 +72,16 @@ public:
     void Set(std::string_view key, std::string value) final { _pending[std::string(key)] = std::move(value); }
     FlushResult Flush() final;
     std::optional<std::string> WhyNotKept() const override { return _whyNotKept; }
+
+    // With no file of its own, nothing is kept beside it.
+    FlushResult KeepCopy(const Entries& rows) override {
+        (void)rows;
+        return {};
+    }
+    const Entries& KeptCopy() const override { return None(); }
+    const Entries& Leftover() const override { return None(); }
+    std::vector<std::string> SetAside() const override { return {}; }
+    void Settle(const StartFiles& files) override { (void)files; }
 
     /// What a crash at this moment would leave.
     const Entries& Stored() const { return _stored; }
@@ -82,6 +99,11 @@ protected:
     std::optional<std::string> _whyNotKept;
 
 private:
+    static const Entries& None() {
+        static const Entries none;
+        return none;
+    }
+
     Entries _pending;
 };
 

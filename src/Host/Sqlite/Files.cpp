@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Furrow::Host {
@@ -41,11 +42,33 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     if (close(out) != 0) ThrowSystemError("write", file);
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-    const int in = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+FileKind KindOf(const std::filesystem::path& path) {
+    struct stat found {};
+    if (stat(path.c_str(), &found) != 0) {
+        // A link that leads nowhere holds nothing; what cannot be looked at is left to the reading, which says why.
+        return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? FileKind::Absent : FileKind::Plain;
+    }
+    if (S_ISREG(found.st_mode)) return FileKind::Plain;
+    return S_ISDIR(found.st_mode) ? FileKind::Folder : FileKind::Other;
+}
+
+std::string ReadFile(const std::filesystem::path& file, std::size_t limit) {
+    // Without waiting for a writer, should it be a pipe.
+    const int in = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) {
         if (errno == ENOENT) return {};
         ThrowSystemError("open", file);
+    }
+    struct stat found {};
+    if (fstat(in, &found) != 0) ThrowSystemError("read", file, in);
+    if (!S_ISREG(found.st_mode)) {
+        close(in);
+        throw std::system_error(EINVAL, std::generic_category(), fmt::format("{} is not a plain file", file.string()));
+    }
+    if (static_cast<std::uintmax_t>(found.st_size) > limit) {
+        close(in);
+        throw std::system_error(EFBIG, std::generic_category(),
+                                fmt::format("{} is {} bytes long, more than any save", file.string(), found.st_size));
     }
     std::string bytes;
     char buffer[1 << 16];
@@ -53,6 +76,12 @@ std::string ReadFile(const std::filesystem::path& file) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) ThrowSystemError("read", file, in);
         bytes.append(buffer, static_cast<std::size_t>(got));
+        // It may grow as it is read.
+        if (bytes.size() > limit) {
+            close(in);
+            throw std::system_error(EFBIG, std::generic_category(),
+                                    fmt::format("{} is longer than any save", file.string()));
+        }
     }
     close(in);
     return bytes;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include <fmt/format.h>
@@ -106,6 +107,11 @@ bool SqliteConnection::Step(const Statement& statement) {
     return Check(sqlite3_step(statement.get())) == SQLITE_ROW;
 }
 
+std::string SqliteConnection::Value(const char* sql) {
+    const Statement statement = Prepare(sql);
+    return Step(statement) ? Column(statement, 0) : "";
+}
+
 std::string SqliteConnection::Column(const Statement& row, int index) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row.get(), index));
     return {bytes, bytes + sqlite3_column_bytes(row.get(), index)};
@@ -172,6 +178,16 @@ void WriteSqliteRows(const std::filesystem::path& file, const Services::IKeyValu
                      std::chrono::milliseconds wait) {
     // Flushes are minutes apart, and a new connection for each carries no earlier failure over.
     SqliteConnection connection(file, wait);
+    // The store writes through its own journal, whatever mode another program has left the file in: a save in a
+    // write-ahead log would be set aside at the next start, which never plays one back.
+    // Another program that has the file open in that mode keeps it there until it lets go, as a writer would.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (connection.Value("PRAGMA journal_mode = DELETE") != "delete") {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw SqliteError(SQLITE_BUSY, SQLITE_BUSY, 0, "another program has the file open in its write-ahead log");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     connection.Execute("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE;"
                        "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     for (const auto& [key, value] : rows) {

@@ -51,6 +51,8 @@ public:
     void Bind(const Statement& statement, int index, sqlite3_int64 number);
     /// True when it has reached a row.
     bool Step(const Statement& statement);
+    /// The first column of the first row, done with before it returns; empty without a row.
+    std::string Value(const char* sql);
 
     static std::string Column(const Statement& row, int index);
 

@@ -30,8 +30,7 @@ void Step(MendStep step) {
 
 } // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait, Services::SavedAt savedAt)
-    : _savedAt(std::move(savedAt)) {
+SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
     try {
         // An absolute path cannot be taken for a URI by SQLite.
         _folder = std::filesystem::absolute(folder);
@@ -39,6 +38,13 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milli
         try {
             Claim();
             RefuseLinkToNothing();
+            if (KindOf(_file) == FileKind::Other) {
+                std::error_code error;
+                if (!PutAside(_file, "it is not a plain file, and holds no farm", error)) {
+                    throw CannotOpen(
+                        _file, fmt::format("it is not a plain file, and cannot be set aside: {}", error.message()));
+                }
+            }
             ClaimFile();
         } catch (const HostError&) {
             throw;
@@ -55,7 +61,6 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milli
             return;
         }
         ReadCopy();
-        SetLogAside();
         Open(wait);
     } catch (const HostError&) {
         Release();
@@ -70,28 +75,33 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milli
 }
 
 void SqliteStore::Open(std::chrono::milliseconds wait) {
-    if (FinishCutShortMend(wait)) return;
+    ReadLeftover(wait);
+    SetStraysAside(Target());
     Load(wait);
-    if (_damage) {
-        // A mended store gets at once all that could be read from the damaged one.
-        SayWhyNotKept(Mend(_stored));
-        return;
-    }
+    // The game weighs the new file's save against the store's first.
+    if (!_leftover) Ready(wait);
+}
+
+void SqliteStore::Ready(std::chrono::milliseconds wait) {
     // A new file gets its table now, so that a store that cannot be written is known at once. This waits for a
     // program that is writing to the file, as the read waited for one that had it to itself.
-    try {
-        WriteSqliteRows(_file, {}, wait);
-    } catch (const SqliteError& failure) {
-        if (failure.MeansBusy()) throw HeldElsewhere(wait);
-        if (failure.MeansDamage()) {
-            _damage = failure.what();
-            SayWhyNotKept(Mend(_stored));
-        } else {
-            const Services::FlushResult failed{fmt::format("{}: {}", _file.string(), failure.what()), Cause(failure)};
-            Log::Error("The game cannot be saved: {}", *failed.Error);
-            SayWhyNotKept(failed);
+    if (!_replace) {
+        try {
+            WriteSqliteRows(_file, {}, wait);
+        } catch (const SqliteError& failure) {
+            if (failure.MeansBusy()) throw HeldElsewhere(wait);
+            if (failure.MeansDamage()) {
+                FoundDamage(failure.what());
+            } else {
+                const Services::FlushResult failed{fmt::format("{}: {}", _file.string(), failure.what()),
+                                                   Cause(failure)};
+                Log::Error("The game cannot be saved: {}", *failed.Error);
+                SayWhyNotKept(failed);
+            }
         }
     }
+    // A mended store gets at once all that could be read from the damaged one.
+    if (_replace) SayWhyNotKept(Replace(_stored, *_replace));
 }
 
 SqliteStore::~SqliteStore() { Release(); }
@@ -197,23 +207,47 @@ std::filesystem::path SqliteStore::Target() const {
     return target.empty() ? _file : target;
 }
 
-void SqliteStore::SetLogAside() const {
-    const std::filesystem::path log = Target().string() + "-wal";
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(log, error))) return;
-    const std::string aside = NameAside(log);
-    std::filesystem::rename(log, aside, error);
-    if (error) {
-        throw CannotOpen(log, fmt::format("it would be played back into {}, and cannot be set aside: {}",
-                                          _file.filename().string(), error.message()));
+void SqliteStore::SetStraysAside(const std::filesystem::path& file) {
+    for (const std::string_view ending : {"-wal", "-journal"}) {
+        const std::filesystem::path stray = file.string() + std::string(ending);
+        const bool isLog = ending == "-wal";
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(stray, error))) continue;
+        // A journal in a plain file belongs to the file, and is rolled back; a folder in its place stops the start.
+        if (!isLog && KindOf(stray) != FileKind::Other) continue;
+        const std::string harm = isLog ? fmt::format("it would be played back into {}", file.filename().string())
+                                       : std::string("it is not a plain file, and reading it would never end");
+        if (!PutAside(stray, isLog ? fmt::format("the game never writes one, and {}", harm) : harm, error)) {
+            throw CannotOpen(stray, fmt::format("{}, and cannot be set aside: {}", harm, error.message()));
+        }
     }
-    Log::Warning("{} is set aside unread as {}: the game never writes one, and it would be played back into {}",
-                 log.string(), aside, _file.string());
 }
 
-bool SqliteStore::FinishCutShortMend(std::chrono::milliseconds wait) {
+bool SqliteStore::PutAside(const std::filesystem::path& path, const std::string& why, std::error_code& error) {
+    const std::string aside = NameAside(path);
+    std::filesystem::rename(path, aside, error);
+    if (error) return false;
+    Log::Warning("{} is set aside unread as {}: {}", path.string(), aside, why);
+    _setAside.push_back(fmt::format("{} is kept as {}", path.filename().string(), aside));
+    return true;
+}
+
+void SqliteStore::ReadLeftover(std::chrono::milliseconds wait) {
     const std::filesystem::path fresh = Target().string() + ".new";
-    if (!std::filesystem::exists(fresh)) return false;
+    std::error_code error;
+    switch (KindOf(fresh)) {
+    case FileKind::Absent: return;
+    case FileKind::Plain: break;
+    case FileKind::Folder:
+    case FileKind::Other:
+        // No mend would be written over it.
+        if (!PutAside(fresh, "it is not a plain file, and no mend left it", error)) {
+            throw CannotOpen(fresh,
+                             fmt::format("it is not a plain file, and cannot be set aside: {}", error.message()));
+        }
+        return;
+    }
+    SetStraysAside(fresh);
     StoreContents written;
     try {
         // A journal beside it, of a write that was cut short, is rolled back first: what is left is all or nothing.
@@ -222,59 +256,53 @@ bool SqliteStore::FinishCutShortMend(std::chrono::milliseconds wait) {
         // Not even that.
     }
     if (written.Found != StoreContents::Kind::Sound) {
-        std::error_code ignored;
-        for (const std::string ending : {"", "-journal"}) std::filesystem::remove(fresh.string() + ending, ignored);
-        return false;
+        for (const std::string ending : {"", "-journal"}) std::filesystem::remove(fresh.string() + ending, error);
+        return;
     }
-    // The new file was written whole, and holds all that the store held when the mend began and more. A sound store
-    // may hold a later save, though, when the new file is from another time: a folder restored from a backup.
-    const bool isEmpty = IsAbsent(_file);
-    OldFile old = isEmpty ? OldFile::Dropped : OldFile::KeptAsDamaged;
-    if (const std::optional<Entries> sound = isEmpty || !_savedAt ? std::nullopt : ReadSound(wait)) {
-        if (IsOlder(written.Rows, *sound)) {
-            SetNewFileAside(fresh);
-            return false;
+    // Written whole, it holds all that the store held when the mend began and more, unless it is from another time:
+    // a folder restored in part from a backup.
+    _leftover = std::move(written.Rows);
+}
+
+const SqliteStore::Entries& SqliteStore::Leftover() const {
+    static const Entries none;
+    return _leftover ? *_leftover : none;
+}
+
+void SqliteStore::Settle(const Services::StartFiles& files) {
+    if (files.SetCopyAside) SetCopyAside(files.CopyWhy);
+    if (!_leftover) return;
+    if (files.TakeLeftover) {
+        TakeLeftover();
+    } else {
+        const std::filesystem::path fresh = Target().string() + ".new";
+        const std::string why =
+            files.LeftoverWhy.empty() ? "nothing has weighed its save against the store's" : files.LeftoverWhy;
+        std::error_code error;
+        if (PutAside(fresh, fmt::format("{} holds the farm, and {}", _file.string(), why), error)) {
+            // Rolled back as it was read, its journal is nothing.
+            std::filesystem::remove(fresh.string() + "-journal", error);
+        } else {
+            Log::Warning("{} cannot be set aside ({}), and stays beside {}, which holds the farm", fresh.string(),
+                         error.message(), _file.string());
         }
-        old = OldFile::KeptAsSound;
+        _leftover.reset();
+        SayWhyNotKept(_replace ? Replace(_stored, *_replace) : Services::FlushResult{});
     }
-    _stored = std::move(written.Rows);
-    if (old == OldFile::KeptAsDamaged) _damage = "a mend was cut short before its new file took the old one's place";
+}
+
+void SqliteStore::TakeLeftover() {
+    _stored = std::move(*_leftover);
+    _leftover.reset();
+    const OldFile old = _asRead;
     if (const Services::FlushResult result = FinishMend(old); !result) {
         // The file still lacks what the store holds: the next write puts all of it in a new one.
-        _damage = _damage.value_or("a mend that was cut short is still to be finished");
-    } else if (isEmpty) {
-        Log::Warning("{} is made again from {}, which a mend that was cut short left with all of the farm",
-                     _file.string(), fresh.string());
+        _replace = old;
+        SayWhyNotKept(result);
+    } else if (old == OldFile::Dropped) {
+        Log::Warning("{} is made again from {}.new, which a mend that was cut short left with all of the farm",
+                     _file.string(), Target().string());
     }
-    return true;
-}
-
-std::optional<SqliteStore::Entries> SqliteStore::ReadSound(std::chrono::milliseconds wait) const {
-    try {
-        if (StoreContents contents = ReadStoreFile(_file, wait); contents.Found == StoreContents::Kind::Sound) {
-            return std::move(contents.Rows);
-        }
-    } catch (const SqliteError& failure) {
-        if (failure.MeansBusy()) throw HeldElsewhere(wait);
-    }
-    return std::nullopt;
-}
-
-bool SqliteStore::IsOlder(const Entries& rows, const Entries& than) const {
-    const std::optional<std::int64_t> laterAt = _savedAt(than);
-    if (!laterAt) return false;
-    const std::optional<std::int64_t> at = _savedAt(rows);
-    return !at || *at < *laterAt;
-}
-
-void SqliteStore::SetNewFileAside(const std::filesystem::path& fresh) const {
-    const std::string aside = NameAside(fresh);
-    std::error_code error;
-    std::filesystem::rename(fresh, aside, error);
-    // Rolled back as it was read, its journal is nothing.
-    std::filesystem::remove(fresh.string() + "-journal", error);
-    Log::Warning("{} holds a newer save than {}, which a mend that was cut short left: that is set aside as {}",
-                 _file.string(), fresh.string(), aside);
 }
 
 void SqliteStore::Load(std::chrono::milliseconds wait) {
@@ -290,9 +318,10 @@ void SqliteStore::Load(std::chrono::milliseconds wait) {
         throw CannotOpen(PathInTheWay(failure.SystemError), failure.Reason());
     }
     _stored = std::move(contents.Rows);
+    _asRead = contents.Found == StoreContents::Kind::Sound ? OldFile::KeptAsSound : OldFile::Dropped;
     if (contents.Found == StoreContents::Kind::Damaged) {
         for (auto& [key, value] : ReadEachRow(_file)) _stored.insert_or_assign(key, std::move(value));
-        _damage = contents.Damage;
+        FoundDamage(std::move(contents.Damage));
     }
 }
 
@@ -318,8 +347,14 @@ HostError SqliteStore::HeldElsewhere(std::chrono::milliseconds wait) const {
                                  _file.string(), Duration(wait)));
 }
 
+void SqliteStore::FoundDamage(std::string why) {
+    _damage = std::move(why);
+    _replace = _asRead = OldFile::KeptAsDamaged;
+}
+
 Services::FlushResult SqliteStore::Write(const Entries& changes) {
     if (_unwritable) return *_unwritable;
+    if (_leftover) Settle({});
     const auto all = [&] {
         Entries entries = _stored;
         for (const auto& [key, value] : changes) entries[key] = value;
@@ -352,10 +387,10 @@ Services::FlushResult SqliteStore::Write(const Entries& changes) {
     } catch (const std::exception& failure) {
         return {fmt::format("{}: {}", _file.string(), failure.what()), Cause(failure)};
     }
-    if (_damage) return Mend(all());
+    if (_replace) return Replace(all(), *_replace);
     const Services::FlushResult result = WriteRows(isSwapped ? all() : changes);
-    if (result || !_damage) return result;
-    return Mend(all());
+    if (result || !_replace) return result;
+    return Replace(all(), *_replace);
 }
 
 Services::FlushResult SqliteStore::WriteRows(const Entries& rows) {
@@ -365,7 +400,7 @@ Services::FlushResult SqliteStore::WriteRows(const Entries& rows) {
         WriteSqliteRows(_file, rows, _writeWait);
         return {};
     } catch (const SqliteError& failure) {
-        if (failure.MeansDamage()) _damage = failure.what();
+        if (failure.MeansDamage()) FoundDamage(failure.what());
         if (failure.MeansBusy()) {
             return {fmt::format("{} has been held by another program for {}", _file.string(), Duration(_writeWait)),
                     Cause(failure)};
@@ -462,7 +497,10 @@ Services::FlushResult SqliteStore::Replaced(OldFile old, const std::string& asid
                      "not older, takes its place",
                      _file.string(), aside);
     }
+    if (!aside.empty()) _setAside.push_back(fmt::format("{} is kept as {}", _file.filename().string(), aside));
     _damage.reset();
+    _replace.reset();
+    _asRead = OldFile::KeptAsSound;
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Services/KeyValueStore.h"
 #include "Host/HostError.h"
@@ -18,10 +19,17 @@ namespace Furrow::Host {
 ///
 /// The second copy is `store.db.copy` in the data folder, a JSON object of the rows, which is written aside and renamed
 /// over the old one once it is durable. It is written under the same claim as the store.
+///
+/// A whole new file that a mend left, when the program ended before it took the store file's place, is read and kept
+/// as it is until the game has weighed its save against the store's and the copy's (`Settle`). Nothing but plain
+/// files is read: anything else where the store, its journal, its log, such a new file or the copy should be is set
+/// aside unread.
 class SqliteStore final : public Services::BufferedKeyValueStore {
 public:
     static constexpr const char* FileName = "store.db";
     static constexpr const char* CopyName = "store.db.copy";
+    /// No save comes near this size: a longer copy is set aside unread.
+    static constexpr std::size_t CopyLimit = 64 << 20;
 
     /// How long start-up waits for a store that another program holds.
     static constexpr std::chrono::milliseconds StartUpWait{10'000};
@@ -30,10 +38,8 @@ public:
 
     /// Makes the folder if need be. Throws `HostError`, so that a new farm is never played over the stored one, when
     /// another copy of the game is using the folder or the file, when another program holds the file for longer than
-    /// `wait`, or when the file is there and cannot be opened for another reason than damage. `savedAt` tells which of
-    /// two files of the farm holds the newer save; without it, a new file that a mend left whole is always taken.
-    explicit SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait = StartUpWait,
-                         Services::SavedAt savedAt = {});
+    /// `wait`, or when the file is there and cannot be opened for another reason than damage.
+    explicit SqliteStore(const std::filesystem::path& folder, std::chrono::milliseconds wait = StartUpWait);
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
     ~SqliteStore() override;
@@ -44,6 +50,10 @@ public:
 
     Services::FlushResult KeepCopy(const Entries& rows) override;
     const Entries& KeptCopy() const override { return _keptCopy; }
+    const Entries& Leftover() const override;
+    std::vector<std::string> SetAside() const override { return _setAside; }
+    /// Without it, a write sets the new file that a mend left aside: nothing has weighed it.
+    void Settle(const Services::StartFiles& files) override;
 
 private:
     // The claim on the folder and the file.
@@ -67,20 +77,22 @@ private:
 
     // Start-up.
 
-    /// The game never makes a write-ahead log, and SQLite would play one that is there back into the file: one that
-    /// another program or another database left is set aside unread. Throws `HostError` when it cannot be.
-    void SetLogAside() const;
-    /// Reads the file, mending it or what a mend left, and has it take its table.
+    /// Sets aside, unread, what would be played back into the file or would hang its reading: a write-ahead log, which
+    /// the game never makes, and a journal that is not a plain file. Throws `HostError` when it cannot.
+    void SetStraysAside(const std::filesystem::path& file);
+    /// Reads the file, and a new file that a mend left beside it. Mends a damaged file at once, unless there is such a
+    /// new file: then that waits for `Settle`.
     void Open(std::chrono::milliseconds wait);
-    /// Puts in place a new file that a mend wrote whole but that had not yet taken the old one's place when the program
-    /// ended. True when the store is read from it.
-    bool FinishCutShortMend(std::chrono::milliseconds wait);
-    /// The rows of the file when it is sound. Throws `HostError` when another program holds it for longer than `wait`.
-    std::optional<Entries> ReadSound(std::chrono::milliseconds wait) const;
-    /// Whether the save among the rows is older than that among the others, which hold a sound one.
-    bool IsOlder(const Entries& rows, const Entries& than) const;
-    void SetNewFileAside(const std::filesystem::path& fresh) const;
+    /// Reads a new file that a mend wrote whole but that had not yet taken the old one's place when the program ended.
+    void ReadLeftover(std::chrono::milliseconds wait);
     void Load(std::chrono::milliseconds wait);
+    /// Mends the file, or else has it take its table.
+    void Ready(std::chrono::milliseconds wait);
+    /// Puts the new file that a mend left in place, with all of its rows.
+    void TakeLeftover();
+    /// Renames what cannot be read out of the way, with a warning, and keeps its name for `SetAside`. False when it
+    /// cannot be renamed.
+    bool PutAside(const std::filesystem::path& path, const std::string& why, std::error_code& error);
     /// The path that an error in opening the file is about.
     std::filesystem::path PathInTheWay(int systemError) const;
     static HostError CannotOpen(const std::filesystem::path& path, const std::string& reason);
@@ -90,14 +102,15 @@ private:
 
     Services::FlushResult Write(const Entries& changes) override;
     Services::FlushResult WriteRows(const Entries& rows);
+    /// The file is damaged, as a read or a write has found: the next write mends it.
+    void FoundDamage(std::string why);
     /// What becomes of the file that a new one takes the place of, with a journal that a crash left.
     enum class OldFile { Dropped, KeptAsDamaged, KeptAsSound };
-    /// Writes the rows to a new file, which takes the place of the damaged one, kept beside it.
-    Services::FlushResult Mend(const Entries& rows) { return Replace(rows, OldFile::KeptAsDamaged); }
     /// Writes the rows to a new file, in the place of one that has gone.
     Services::FlushResult MakeAgain(const Entries& rows) { return Replace(rows, OldFile::Dropped); }
     /// Puts in place the new file that a mend wrote whole before it was cut short.
     Services::FlushResult FinishMend(OldFile old);
+    /// Writes the rows to a new file, which takes the place of the old one.
     Services::FlushResult Replace(const Entries& rows, OldFile old);
     /// Makes the new file durable, and has it take the place of the old one and the claim on it; gives the name that
     /// the old one is kept under, if it is. Throws.
@@ -122,15 +135,23 @@ private:
 
     /// Reads the second copy, at start-up.
     void ReadCopy();
+    void SetCopyAside(const std::string& why);
 
     std::filesystem::path _folder;
     std::filesystem::path _file;
     int _folderLock = -1;
     int _fileLock = -1;
     std::chrono::milliseconds _writeWait = WriteWait;
-    Services::SavedAt _savedAt;
+    /// What becomes of the file as it was read when another takes its place.
+    OldFile _asRead = OldFile::Dropped;
     /// Why the file was found damaged, while it waits to be mended.
     std::optional<std::string> _damage;
+    /// The file does not hold all that the store does: the next write puts all of it in a new file in its place, and
+    /// the old one goes as this says.
+    std::optional<OldFile> _replace;
+    /// The rows of a new file that a mend left, until the start settles what becomes of it.
+    std::optional<Entries> _leftover;
+    std::vector<std::string> _setAside;
     /// Why nothing can be stored, for every flush from then on: the folder cannot be made, or another copy of the game
     /// has taken over the folder or the file.
     std::optional<Services::FlushResult> _unwritable;

@@ -80,16 +80,20 @@ void SqliteStore::ReadCopy() {
     // What a keep that was cut short left: the copy beside it is whole.
     std::filesystem::remove(copy.string() + ".new", ignored);
     try {
-        const std::string text = ReadFile(copy);
+        const std::string text = ReadFile(copy, CopyLimit);
         if (!text.empty() || std::filesystem::exists(copy)) _keptCopy = CopyRows(text);
     } catch (const std::exception& failure) {
         // A folder in its place would take no rename, and no copy would ever be kept.
-        const std::string aside = NameAside(copy);
-        std::error_code stays;
-        std::filesystem::rename(copy, aside, stays);
-        Log::Warning("{} cannot be read ({}){}", copy.string(), failure.what(),
-                     stays ? fmt::format(", nor set aside: {}", stays.message())
-                           : fmt::format(": it is set aside as {}, and written anew at the next save", aside));
+        SetCopyAside(fmt::format("it cannot be read ({}), and is written anew at the next save", failure.what()));
+    }
+}
+
+void SqliteStore::SetCopyAside(const std::string& why) {
+    const std::filesystem::path copy = _folder / CopyName;
+    _keptCopy.clear();
+    std::error_code error;
+    if (!PutAside(copy, why, error)) {
+        Log::Warning("{} cannot be set aside ({}): {}", copy.string(), error.message(), why);
     }
 }
 

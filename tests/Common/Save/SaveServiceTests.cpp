@@ -7,6 +7,7 @@
 #include "Common/Save/GameStateProvider.h"
 #include "Common/Save/SaveReader.h"
 #include "Common/Save/SaveService.h"
+#include "Common/Save/StartChoice.h"
 #include "Common/Services/PauseService.h"
 #include "Common/TimeManager.h"
 #include "Infrastructure/AssetManagement/AssetProvider.h"
@@ -155,8 +156,12 @@ TEST_F(Saving, ADamagedSaveGivesWayToTheOneBeforeItAndANewGameStartsOnlyWhenBoth
         entries.at("game_state_save_previous")[40] ^= 4;
     });
     EXPECT_EQ(Count("coin"), 20);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("The saved game cannot be read."),
-                                                   testing::HasSubstr("either, so a new one starts")));
+    // One error says that a new farm starts, and where both texts are kept.
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr("No saved game can be read, so a new farm starts"),
+                    testing::HasSubstr("The saved game is kept under game_state_save_unreadable."),
+                    testing::HasSubstr("The game saved before is kept under game_state_save_unreadable_2"))));
     EXPECT_TRUE(Store.Has("game_state_save_unreadable_2"));
     Game.Quit();
 }
@@ -173,16 +178,16 @@ TEST_F(Saving, WhenNeitherGenerationIsSoundTheNewestThatCanBeReadIsPlayed) {
     Store = Services::MemoryKeyValueStore(entries);
     Game.Start();
     EXPECT_EQ(Count("coin"), 292);
-    EXPECT_THAT(Logged.Warnings, testing::ElementsAre(testing::HasSubstr("the newest is played")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the newest that can be read is played")));
     EXPECT_EQ(Store.Get("game_state_save_unreadable"), entries.at("game_state_save"));
     EXPECT_EQ(Store.Get("game_state_save_unreadable_2"), entries.at("game_state_save_previous"));
 
     // The farm as it was played becomes the earlier generation, sound: a later damage falls back on it.
     Game.Quit();
-    Logged.Warnings.clear();
     Game.Start();
     EXPECT_EQ(Count("coin"), 292);
     EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     Game.Quit();
     EXPECT_EQ(SaveReader::FromText(*Store.Get("game_state_save_previous")).InventoryState.ItemsByIds.at("coin"), 292);
     entries = Store.Stored();
@@ -193,26 +198,15 @@ TEST_F(Saving, WhenNeitherGenerationIsSoundTheNewestThatCanBeReadIsPlayed) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the one saved before it starts")));
 }
 
-TEST_F(Saving, ASoundSaveIsSavedAtTheMomentOfTheStampThatGoesWithIt) {
-    using Rows = Services::MemoryKeyValueStore::Entries;
-    const Rows saved = SaveTwoGenerations();
+TEST_F(Saving, EachGenerationKeepsTheStampInUtcOfItsOwnText) {
+    const Services::MemoryKeyValueStore::Entries saved = SaveTwoGenerations();
     const std::int64_t utc = std::stoll(saved.at("game_state_save_stamp_utc"));
     ASSERT_GT(utc, 0);
-    const auto savedAt = [&saved](const std::function<void(Rows&)>& change) {
-        Rows rows = saved;
-        change(rows);
-        return SaveService::SavedAt(rows);
-    };
-    EXPECT_EQ(savedAt([](Rows&) {}), utc);
-    // Edited by hand: without its digest the text is taken as it reads.
-    EXPECT_EQ(savedAt([](Rows& rows) { rows.erase("game_state_save_digest"); }), utc);
-    // A stamp renewed by an older build goes with another moment.
-    EXPECT_EQ(savedAt([](Rows& rows) { rows.erase("game_state_save_stamp_utc"); }), 0);
-    EXPECT_EQ(savedAt([](Rows& rows) { rows.at("game_state_save_stamp_utc") = "5 6"; }), 0);
-    // A sound earlier generation does not make the store's save sound.
-    EXPECT_EQ(savedAt([](Rows& rows) { rows.at("game_state_save")[40] ^= 4; }), std::nullopt);
-    EXPECT_EQ(savedAt([](Rows& rows) { rows.erase("game_state_save"); }), std::nullopt);
-    EXPECT_EQ(savedAt([](Rows& rows) { rows = {{"game_state_save", R"({"GeneralState":)"}}; }), std::nullopt);
+    const StartChoice choice = StartChoice::Of({saved, {}, {}});
+    EXPECT_EQ(choice.Find({SavePlace::Store, 0})->SavedUtc, utc);
+    // The stamp of the first save went along with its text.
+    ASSERT_NE(choice.Find({SavePlace::Store, 1}), nullptr);
+    EXPECT_THAT(choice.Find({SavePlace::Store, 1})->SavedUtc, testing::Optional(testing::Le(utc)));
 }
 
 TEST_F(Saving, AMemberNameOneByteOffIsReadAsThatMemberWhenThereIsNothingEarlier) {
@@ -231,12 +225,11 @@ TEST_F(Saving, AMemberNameOneByteOffIsReadAsThatMemberWhenThereIsNothingEarlier)
         } else {
             Put("game_state_save", damaged);
         }
-        Logged.Warnings.clear();
         Game.Start();
         EXPECT_EQ(Count("coin"), 111) << byHand;
         const std::string reason = byHand ? "\"ItemsbyIds\" looks like" : "changed since it was written";
-        EXPECT_THAT(Logged.Warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr("as far as it can be read"),
-                                                                         testing::HasSubstr(reason))));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("as far as it can be read"),
+                                                                      testing::HasSubstr(reason))));
         EXPECT_EQ(Store.Get("game_state_save_unreadable"), damaged) << byHand;
         Game.Quit();
         EXPECT_EQ(Stored().InventoryState.ItemsByIds.at("coin"), 111) << byHand;
