@@ -14,6 +14,7 @@
 #include "Common/Inventories/InventoryService.h"
 #include "Common/Save/SaveReader.h"
 #include "Core/Input/InputData.h"
+#include "Engine/Services/Unkept.h"
 #include "Engine/Ui/Queries.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Host/Sqlite/SqliteStore.h"
@@ -70,6 +71,9 @@ protected:
         return std::nullopt;
     }
 
+    /// How the line ends for that reason.
+    static std::string Ending(const char* why) { return fmt::format(":\n{}.", why); }
+
     void ExpectToPlayOnUnsaved(GameOnDisk& run, std::string_view why) {
         EXPECT_EQ(Playtest::ItemCount(run.Game, "coin"), 20000);
         EXPECT_FALSE(run.SaveNext());
@@ -111,8 +115,8 @@ TEST_F(DiskTest, InAReadOnlyFolderTheFarmLoadsAndPlaysAndStaysWhole) {
         const ReadOnlyFolder readOnly(Folder.Path());
         GameOnDisk run(Folder.Path());
         // The file system says so before any save.
-        EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(":\nthis user may not write its folder.")));
-        ExpectToPlayOnUnsaved(run, ":\nthis user may not write its folder.");
+        EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(Ending(Services::Unkept::FolderNotAllowed))));
+        ExpectToPlayOnUnsaved(run, Ending(Services::Unkept::FolderNotAllowed));
     }
     EXPECT_EQ(SaveOnDisk(), RichSave());
 }
@@ -121,7 +125,7 @@ TEST_F(DiskTest, OnAFullDiskTheFarmLoadsAndPlaysAndStaysWhole) {
     {
         const FileSizeLimit full(0);
         GameOnDisk run(Folder.Path());
-        ExpectToPlayOnUnsaved(run, ":\nthe disk is full.");
+        ExpectToPlayOnUnsaved(run, Ending(Services::Unkept::DiskFull));
     }
     EXPECT_EQ(SaveOnDisk(), RichSave());
 }
@@ -135,7 +139,7 @@ TEST_F(DiskTest, ADiskThatFillsInPlayIsShownOverTheGameUntilASaveLands) {
         EXPECT_FALSE(run.SaveNext());
     }
     EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre(HasSubstr("Could not write")));
-    EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(":\nthe disk is full.")));
+    EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(Ending(Services::Unkept::DiskFull))));
 
     // The look pad beneath it still takes a finger.
     const Vec2 middle =
