@@ -348,6 +348,50 @@ test("full storage is a failed write that leaves the save whole, and is said ove
     assert.equal(await tab.notice(), null);
 });
 
+test("a write that fails for any other reason leaves the save whole, and is said over the game until one lands", async (t) => {
+    const failures = {
+        // As when the site's storage is blocked while the tab is open.
+        blocked: () => {
+            window.storageAsItWas = Object.getOwnPropertyDescriptor(window, "localStorage");
+            Object.defineProperty(window, "localStorage", {configurable: true, get() {
+                throw new DOMException("The operation is insecure.", "SecurityError");
+            }});
+            return () => Object.defineProperty(window, "localStorage", window.storageAsItWas);
+        },
+        // The entries before the text have been written by then, and must be taken back.
+        "the text refused": () => {
+            const setItem = Storage.prototype.setItem;
+            Storage.prototype.setItem = function (key, value) {
+                if (key === "game_state_save") throw new DOMException("The write failed.", "UnknownError");
+                return setItem.call(this, key, value);
+            };
+            return () => (Storage.prototype.setItem = setItem);
+        },
+    };
+    const open = await newPhone(t);
+    for (const [name, fail] of Object.entries(failures)) {
+        const tab = await open();
+        const entries = () => tab.page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+        const start = await savedPlayer(tab);
+        const stored = await entries();
+        await steer(tab, 5, [0, 1]);
+        await tab.page.evaluate(`window.lift = (${fail})()`);
+        await tab.hideToSave();
+        await tab.hideToSave();
+        assert.match(tab.errors.join(), /Could not write/, name);
+        assert.equal(await tab.message(), null, name);
+        assert.match(await tab.notice() ?? "", /not being saved:\s+it cannot be written/, name);
+        assert.equal(await underLine(tab), "game", name);
+        await tab.screenshot(`write-failed-${name.replaceAll(" ", "-")}`);
+
+        await tab.page.evaluate(() => window.lift());
+        assert.equal(await entries(), stored, name);
+        assert.ok((await savedPlayer(tab)).z > start.z + 1, name);
+        assert.equal(await tab.notice(), null, name);
+        await tab.page.close();
+    }
+});
+
 test("with storage refused the game plays, and a line over it says that the farm will not be kept", async (t) => {
     const refusals = {
         denied: () => Object.defineProperty(window, "localStorage", {
