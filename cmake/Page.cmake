@@ -24,7 +24,10 @@ foreach(package emscripten libfmt-dev libglm-dev libstb-dev libtsl-ordered-map-d
 endforeach()
 add_custom_command(OUTPUT ${site}/licences.txt COMMAND ${CMAKE_COMMAND} -E cat ${licences} > ${site}/licences.txt)
 
-set(files ${site}/content.json ${site}/licences.txt)
+# The page's own lines of text are set in the game's typeface, so that they measure alike on every phone.
+add_custom_command(OUTPUT ${site}/font.ttf DEPENDS ${FURROW_FONT} COMMAND ${CMAKE_COMMAND} -E copy ${FURROW_FONT} ${site}/font.ttf)
+
+set(files ${site}/content.json ${site}/licences.txt ${site}/font.ttf)
 foreach(name index.html page.js)
   set(source ${PROJECT_SOURCE_DIR}/src/Host/Web/${name})
   add_custom_command(OUTPUT ${site}/${name} DEPENDS ${source} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${site})

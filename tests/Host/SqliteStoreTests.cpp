@@ -13,6 +13,7 @@
 
 #include "Common/Save/StartChoice.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Services/Unkept.h"
 #include "Host/HostError.h"
 #include "Host/Sqlite/StoreSteps.h"
 #include "Support/FileSizeLimit.h"
@@ -295,7 +296,7 @@ TEST_F(DamagedStore, WithNoRoomForItsMendStaysAsItIsUntilThereIs) {
         store.emplace(Folder.Path());
     }
     EXPECT_EQ(store->Stored(), rows);
-    EXPECT_EQ(store->WhyNotKept(), "the disk is full");
+    EXPECT_EQ(store->WhyNotKept(), Services::Unkept::DiskFull);
     EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre(HasSubstr("stays as it is")));
     EXPECT_EQ(bytes(), damagedSize);
     EXPECT_FALSE(std::filesystem::exists(File(".new")));
@@ -506,14 +507,14 @@ std::shared_ptr<void> WithRights(const std::filesystem::path& path, std::filesys
 }
 
 const Hindrance Hindrances[] = {
-    {"AFileThisUserMayNotWrite", "this user may not write its file", "this user may not write its file",
+    {"AFileThisUserMayNotWrite", Services::Unkept::FileNotAllowed, Services::Unkept::FileNotAllowed,
      [](const std::filesystem::path& file) { return WithRights(file, std::filesystem::perms::owner_read); }},
-    {"AFolderThisUserMayNotWrite", "this user may not write its folder", "this user may not write its folder",
+    {"AFolderThisUserMayNotWrite", Services::Unkept::FolderNotAllowed, Services::Unkept::FolderNotAllowed,
      [](const std::filesystem::path& file) {
          using std::filesystem::perms;
          return WithRights(file.parent_path(), perms::owner_read | perms::owner_exec);
      }},
-    {"AJournalOfAnotherUser", "this user may not write its journal", "this user may not write its journal",
+    {"AJournalOfAnotherUser", Services::Unkept::JournalNotAllowed, Services::Unkept::JournalNotAllowed,
      [](const std::filesystem::path& file) {
          const std::filesystem::path journal = file.string() + "-journal";
          std::ofstream{journal};
@@ -523,13 +524,13 @@ const Hindrance Hindrances[] = {
              std::filesystem::remove(journal);
          });
      }},
-    {"AJournalThatLeadsNowhere", "its journal leads nowhere", "its journal leads nowhere",
+    {"AJournalThatLeadsNowhere", Services::Unkept::LinkToNowhere, Services::Unkept::LinkToNowhere,
      [](const std::filesystem::path& file) {
          const std::filesystem::path journal = file.string() + "-journal";
          std::filesystem::create_symlink(file.parent_path() / "unmounted/store.db-journal", journal);
          return std::shared_ptr<void>(nullptr, [journal](void*) { std::filesystem::remove(journal); });
      }},
-    {"ADiskThatFillsInPlay", std::nullopt, "the disk is full",
+    {"ADiskThatFillsInPlay", std::nullopt, Services::Unkept::DiskFull,
      [](const std::filesystem::path&) { return std::make_shared<FileSizeLimit>(64'000); }},
 };
 
@@ -596,7 +597,7 @@ TEST_F(SwappedStore, IsNeverWrittenByTwoCopies) {
         First.Set("farm", value);
         EXPECT_FALSE(First.Flush());
     }
-    EXPECT_EQ(First.WhyNotKept(), "another copy of Furrow has it");
+    EXPECT_EQ(First.WhyNotKept(), Services::Unkept::TakenOver);
     EXPECT_FALSE(First.KeepCopy({{"farm", "first"}}));
     EXPECT_FALSE(std::filesystem::exists(File(".copy")));
     EXPECT_EQ(Farm(), "second");
@@ -632,7 +633,7 @@ TEST_F(SqliteStoreTest, AStoreHeldByAnotherProgramIsWaitedForAndNeverPlayedOver)
         holder.Run("BEGIN EXCLUSIVE");
         store.Set("farm", "held");
         EXPECT_FALSE(store.Flush());
-        EXPECT_EQ(store.WhyNotKept(), "another program is using its file");
+        EXPECT_EQ(store.WhyNotKept(), Services::Unkept::HeldByAnotherProgram);
     }
     EXPECT_EQ(SqliteStore(Folder.Path()).Get("farm"), "new");
     EXPECT_THAT(Logged.Errors, testing::IsEmpty());
@@ -722,7 +723,7 @@ TEST_F(SqliteStoreTest, AWriteThatFailsIsNeverBlamedOnTheOneThatFailedBeforeIt) 
         const FileSizeLimit full(0);
         EXPECT_FALSE(store.Flush());
     }
-    EXPECT_EQ(store.WhyNotKept(), "the disk is full");
+    EXPECT_EQ(store.WhyNotKept(), Services::Unkept::DiskFull);
     // Then the file goes, in a folder that may not be written: the next write cannot even open a new file.
     std::filesystem::remove(File());
     const ReadOnlyFolder readOnly(Folder.Path());
@@ -763,7 +764,7 @@ TEST_F(SqliteStoreTest, AWriteAheadLogBesideTheFileIsSetAsideUnread) {
 TEST_F(SqliteStoreTest, AFolderThatCannotBeMadeGivesErrorsAndAWorkingMemory) {
     std::ofstream(File()) << "in the way";
     SqliteStore store(File() / "below");
-    EXPECT_EQ(store.WhyNotKept(), "its folder cannot be made");
+    EXPECT_EQ(store.WhyNotKept(), Services::Unkept::FolderCannotBeMade);
     store.Set("farm", "new");
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(store.Get("farm"), "new");
@@ -774,7 +775,7 @@ TEST_F(SqliteStoreTest, ANewFileThatCannotBeWrittenForAReasonWithoutPlainWordsSa
     // A journal that leads to itself cannot be opened, and the file system's error means nothing to a player.
     std::filesystem::create_symlink(File("-journal").filename(), File("-journal"));
     const SqliteStore store(Folder.Path());
-    EXPECT_EQ(store.WhyNotKept(), "it cannot be written");
+    EXPECT_EQ(store.WhyNotKept(), Services::Unkept::CannotBeWritten);
     EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("The game cannot be saved")));
 }
 
@@ -860,7 +861,7 @@ TEST_F(SqliteStoreTest, AKeepThatFailsLeavesTheOldCopyAndSaysWhy) {
         const FileSizeLimit full(100);
         const Services::FlushResult result = store.KeepCopy({{"save", std::string(100'000, 'n')}});
         EXPECT_FALSE(result);
-        EXPECT_EQ(result.Cause, "the disk is full");
+        EXPECT_EQ(result.Cause, Services::Unkept::DiskFull);
         EXPECT_EQ(store.KeptCopy(), KeptRows);
     }
     EXPECT_EQ(SqliteStore(Folder.Path()).KeptCopy(), KeptRows);

@@ -51,6 +51,9 @@ protected:
         return std::nullopt;
     }
 
+    /// How the line ends for that reason.
+    static std::string Ending(const char* why) { return fmt::format(":\n{}.", why); }
+
     void ExpectToPlayOnUnsaved(GameOnDisk& run, std::string_view why) {
         EXPECT_EQ(Playtest::ItemCount(run.Game, "coin"), 20000);
         EXPECT_FALSE(run.SaveNext());

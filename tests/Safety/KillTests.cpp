@@ -14,6 +14,7 @@
 #include "Common/Inventories/InventoryService.h"
 #include "Common/Save/SaveReader.h"
 #include "Core/Input/InputData.h"
+#include "Engine/Services/Unkept.h"
 #include "Engine/Ui/Queries.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Host/Sqlite/SqliteStore.h"
@@ -63,8 +64,8 @@ TEST_F(DiskTest, InAReadOnlyFolderTheFarmLoadsAndPlaysAndStaysWhole) {
         const ReadOnlyFolder readOnly(Folder.Path());
         GameOnDisk run(Folder.Path());
         // The file system says so before any save.
-        EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(":\nthis user may not write its folder.")));
-        ExpectToPlayOnUnsaved(run, ":\nthis user may not write its folder.");
+        EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(Ending(Services::Unkept::FolderNotAllowed))));
+        ExpectToPlayOnUnsaved(run, Ending(Services::Unkept::FolderNotAllowed));
     }
     EXPECT_EQ(SaveOnDisk(), RichSave());
 }
@@ -73,7 +74,7 @@ TEST_F(DiskTest, OnAFullDiskTheFarmLoadsAndPlaysAndStaysWhole) {
     {
         const FileSizeLimit full(0);
         GameOnDisk run(Folder.Path());
-        ExpectToPlayOnUnsaved(run, ":\nthe disk is full.");
+        ExpectToPlayOnUnsaved(run, Ending(Services::Unkept::DiskFull));
     }
     EXPECT_EQ(SaveOnDisk(), RichSave());
 }
@@ -87,7 +88,7 @@ TEST_F(DiskTest, ADiskThatFillsInPlayIsShownOverTheGameUntilASaveLands) {
         EXPECT_FALSE(run.SaveNext());
     }
     EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre(HasSubstr("Could not write")));
-    EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(":\nthe disk is full.")));
+    EXPECT_THAT(UnsavedLine(run), Optional(EndsWith(Ending(Services::Unkept::DiskFull))));
 
     // The look pad beneath it still takes a finger.
     const Vec2 middle =

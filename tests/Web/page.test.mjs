@@ -251,6 +251,56 @@ async function underLine(tab) {
     return tab.page.evaluate(([x, y]) => document.elementFromPoint(x, y).id, [left + width / 2, top + height / 2]);
 }
 
+/** Each control that the HUD shows at that size, as it starts, next to a bed, and placing an object. */
+function hudControlsIn(size) {
+    const script = "print-state\nwalk-to Bed4\nprint-state\ntap MoveObject\nwait 0.5\nprint-state";
+    return controlsIn(size, script).filter(({name}) => name !== "LookPad");
+}
+
+/** The names of the controls that the line covers. */
+async function coveredBy(tab, controls) {
+    const line = await lineBox(tab);
+    return controls.filter((control) => line.left < control.left + control.width && control.left < line.right &&
+        line.top < control.top + control.height && control.top < line.bottom).map(({name}) => name);
+}
+
+test("the line reads in at most three lines, and covers no control, for every reason at every size", async (t) => {
+    const tab = await (await newPhone(t))();
+    // The narrowest gives the HUD less room than it needs, and has it shrunk.
+    for (const size of [SIZE, {width: 667, height: 375}, {width: 568, height: 320}, {width: 390, height: 844}]) {
+        await tab.page.setViewportSize(size);
+        await tab.frames(2);
+        const controls = hudControlsIn(size);
+        for (const why of await tab.page.evaluate(() => [...document.querySelectorAll("#unkept p")].map((p) => p.dataset.why))) {
+            const at = `${why} at ${size.width}x${size.height}`;
+            // Each word's box, gathered into the lines that it shares a top with; and the words before a break.
+            const [lines, heading] = await tab.page.evaluate((shown) => {
+                const line = document.getElementById("unkept");
+                line.hidden = false;
+                for (const words of line.children) words.hidden = words.dataset.why !== shown;
+                const paragraph = line.querySelector(`[data-why=${shown}]`);
+                const range = document.createRange();
+                const byTop = new Map();
+                const texts = document.createTreeWalker(paragraph, NodeFilter.SHOW_TEXT);
+                for (let text; (text = texts.nextNode());) {
+                    for (const word of text.textContent.matchAll(/\S+/g)) {
+                        range.setStart(text, word.index);
+                        range.setEnd(text, word.index + word[0].length);
+                        const top = Math.round(range.getBoundingClientRect().top);
+                        byTop.set(top, [...byTop.get(top) ?? [], word[0]]);
+                    }
+                }
+                const heading = paragraph.querySelector("br") && paragraph.firstChild.textContent.trim();
+                return [[...byTop].sort(([one], [other]) => one - other).map(([, words]) => words.join(" ")), heading];
+            }, why);
+            assert.ok(lines.length <= 3, `${at}: ${lines.join(" / ")}`);
+            if (heading) assert.equal(lines[0], heading, `${at} breaks its first words: ${lines.join(" / ")}`);
+            assert.deepEqual(await coveredBy(tab, controls), [], at);
+            await tab.screenshot(`unkept-${why}-${size.width}x${size.height}`);
+        }
+    }
+});
+
 test("full storage is a failed write that leaves the save whole, and is said over the game until one lands", async (t) => {
     const tab = await (await newPhone(t))();
     const start = await savedPlayer(tab);
@@ -278,13 +328,7 @@ test("full storage is a failed write that leaves the save whole, and is said ove
         await tab.page.setViewportSize(size);
         await tab.frames(2);
         await tab.screenshot(`storage-full-${size.width}x${size.height}`);
-        const line = await lineBox(tab);
-        const script = "print-state\nwalk-to Bed4\nprint-state\ntap MoveObject\nwait 0.5\nprint-state";
-        for (const control of controlsIn(size, script).filter(({name}) => name !== "LookPad")) {
-            const apart = line.left >= control.left + control.width || control.left >= line.right ||
-                line.top >= control.top + control.height || control.top >= line.bottom;
-            assert.ok(apart, `at ${size.width}x${size.height} the line ${JSON.stringify(line)} covers ${control.name}`);
-        }
+        assert.deepEqual(await coveredBy(tab, hudControlsIn(size)), [], `at ${size.width}x${size.height}`);
     }
 
     // A window lies over the slot, as it does over the game's own line on the desktop, so the line goes meanwhile.
@@ -302,6 +346,50 @@ test("full storage is a failed write that leaves the save whole, and is said ove
     await tab.page.evaluate(() => localStorage.removeItem("filler"));
     assert.ok((await savedPlayer(tab)).z > start.z + 1);
     assert.equal(await tab.notice(), null);
+});
+
+test("a write that fails for any other reason leaves the save whole, and is said over the game until one lands", async (t) => {
+    const failures = {
+        // As when the site's storage is blocked while the tab is open.
+        blocked: () => {
+            window.storageAsItWas = Object.getOwnPropertyDescriptor(window, "localStorage");
+            Object.defineProperty(window, "localStorage", {configurable: true, get() {
+                throw new DOMException("The operation is insecure.", "SecurityError");
+            }});
+            return () => Object.defineProperty(window, "localStorage", window.storageAsItWas);
+        },
+        // The entries before the text have been written by then, and must be taken back.
+        "the text refused": () => {
+            const setItem = Storage.prototype.setItem;
+            Storage.prototype.setItem = function (key, value) {
+                if (key === "game_state_save") throw new DOMException("The write failed.", "UnknownError");
+                return setItem.call(this, key, value);
+            };
+            return () => (Storage.prototype.setItem = setItem);
+        },
+    };
+    const open = await newPhone(t);
+    for (const [name, fail] of Object.entries(failures)) {
+        const tab = await open();
+        const entries = () => tab.page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+        const start = await savedPlayer(tab);
+        const stored = await entries();
+        await steer(tab, 5, [0, 1]);
+        await tab.page.evaluate(`window.lift = (${fail})()`);
+        await tab.hideToSave();
+        await tab.hideToSave();
+        assert.match(tab.errors.join(), /Could not write/, name);
+        assert.equal(await tab.message(), null, name);
+        assert.match(await tab.notice() ?? "", /not being saved:\s+it cannot be written/, name);
+        assert.equal(await underLine(tab), "game", name);
+        await tab.screenshot(`write-failed-${name.replaceAll(" ", "-")}`);
+
+        await tab.page.evaluate(() => window.lift());
+        assert.equal(await entries(), stored, name);
+        assert.ok((await savedPlayer(tab)).z > start.z + 1, name);
+        assert.equal(await tab.notice(), null, name);
+        await tab.page.close();
+    }
 });
 
 test("with storage refused the game plays, and a line over it says that the farm will not be kept", async (t) => {

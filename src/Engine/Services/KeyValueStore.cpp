@@ -1,5 +1,7 @@
 #include "Engine/Services/KeyValueStore.h"
 
+#include "Engine/Services/Unkept.h"
+
 namespace Furrow::Services {
 
 std::optional<std::string> BufferedKeyValueStore::Get(std::string_view key) const {
@@ -23,7 +25,7 @@ FlushResult BufferedKeyValueStore::Flush() {
 }
 
 void BufferedKeyValueStore::SayWhyNotKept(const FlushResult& result) {
-    if (!result) _whyNotKept = result.Cause.empty() ? "it cannot be written" : result.Cause;
+    if (!result) _whyNotKept = result.Cause.empty() ? Unkept::CannotBeWritten : result.Cause;
 }
 
 FlushResult MemoryKeyValueStore::Write(const Entries&) {

@@ -76,6 +76,8 @@ float Label::FittedFontSize() const {
     return std::max(size, smallest);
 }
 
+std::vector<std::string> Label::Lines() const { return Parsed().Lines(LineWidth(Frame().Size().x, FittedFontSize())); }
+
 void Label::Draw(Painter& painter) const {
     if (_text.empty()) return;
     const float size = FittedFontSize();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Ui/Align.h"
 #include "Engine/Ui/Element.h"
@@ -22,6 +23,8 @@ public:
     float FittedFontSize() const;
     /// False when even the smallest size reaches out of the rectangle.
     bool Fits() const { return FitsAt(FittedFontSize()); }
+    /// The text as it is drawn in its rectangle, line by line, without its tags.
+    std::vector<std::string> Lines() const;
 
     void Draw(Painter& painter) const override;
     float PreferredWidth() const override;

@@ -32,6 +32,14 @@ void AppendUtf8(std::string& text, char32_t code) {
     for (int left = following - 1; left >= 0; --left) text += static_cast<char>(0x80 | (code >> 6 * left & 0x3F));
 }
 
+std::string PlainOf(std::span<const RichText::Piece> pieces) {
+    std::string plain;
+    for (const RichText::Piece& piece : pieces) {
+        if (piece.Code) AppendUtf8(plain, piece.Code);
+    }
+    return plain;
+}
+
 std::optional<std::string_view> TagValue(std::string_view tag, std::string_view key) {
     if (!tag.starts_with(key)) return std::nullopt;
     const std::string_view value = tag.substr(key.size());
@@ -77,13 +85,7 @@ void RichText::Append(char32_t code) {
     _pieces.push_back({code, nullptr, color, code < ' ' ? 0 : font.Advance(code)});
 }
 
-std::string RichText::Plain() const {
-    std::string plain;
-    for (const Piece& piece : _pieces) {
-        if (piece.Code) AppendUtf8(plain, piece.Code);
-    }
-    return plain;
-}
+std::string RichText::Plain() const { return PlainOf(_pieces); }
 
 RichText::Line RichText::LineAt(std::size_t start, float maxWidth) const {
     const auto upTo = [&](std::size_t end, float width) {
@@ -99,6 +101,16 @@ RichText::Line RichText::LineAt(std::size_t start, float maxWidth) const {
         if (width > maxWidth && toLastBlank) return *toLastBlank;
     }
     return upTo(_pieces.size(), width);
+}
+
+std::vector<std::string> RichText::Lines(float maxWidth) const {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; HasLineAt(start);) {
+        const Line line = LineAt(start, maxWidth);
+        lines.push_back(PlainOf(line.Pieces));
+        start = line.Next;
+    }
+    return lines;
 }
 
 Vec2 RichText::Measure(float maxWidth) const {

@@ -42,6 +42,8 @@ public:
     /// The line that begins at that piece. It breaks at blanks only, so one long word can exceed the width.
     Line LineAt(std::size_t start, float maxWidth) const;
     Vec2 Measure(float maxWidth) const;
+    /// Each line as plain text.
+    std::vector<std::string> Lines(float maxWidth) const;
 
 private:
     bool ReadTag(std::string_view tag);

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Services/Unkept.h"
+
 namespace Furrow::Host {
 namespace {
 
@@ -47,15 +49,15 @@ std::string PlainCause(int systemError) {
     switch (systemError) {
     case ENOSPC:
     case EFBIG:
-    case EDQUOT: return "the disk is full";
-    case EROFS: return "the disk is read-only";
+    case EDQUOT: return Services::Unkept::DiskFull;
+    case EROFS: return Services::Unkept::DiskReadOnly;
     default: return "";
     }
 }
 
 std::string SqliteError::Cause() const {
-    if (Code == SQLITE_FULL) return "the disk is full";
-    if (MeansBusy()) return "another program is using its file";
+    if (Code == SQLITE_FULL) return Services::Unkept::DiskFull;
+    if (MeansBusy()) return Services::Unkept::HeldByAnotherProgram;
     return PlainCause(SystemError);
 }
 

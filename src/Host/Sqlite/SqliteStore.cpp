@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "Engine/Base/Log.h"
+#include "Engine/Services/Unkept.h"
 #include "Host/HostError.h"
 #include "Host/Sqlite/Files.h"
 #include "Host/Sqlite/Salvage.h"
@@ -53,7 +54,8 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milli
             if (std::error_code error; std::filesystem::exists(_folder, error) || error) {
                 throw CannotOpen(_folder, failure.what());
             }
-            _unwritable = {fmt::format("{}: {}", _folder.string(), failure.what()), "its folder cannot be made"};
+            _unwritable = {fmt::format("{}: {}", _folder.string(), failure.what()),
+                           Services::Unkept::FolderCannotBeMade};
         }
         if (_unwritable) {
             Log::Error("The game cannot be saved: {}", *_unwritable->Error);
@@ -128,7 +130,7 @@ void SqliteStore::FollowFolder() {
 }
 
 Services::FlushResult SqliteStore::TakenOver(const HostError& taken) {
-    _unwritable = {taken.what(), "another copy of Furrow has it"};
+    _unwritable = {taken.what(), Services::Unkept::TakenOver};
     Log::Error("{}. This copy saves no more", taken.what());
     return *_unwritable;
 }
@@ -136,19 +138,20 @@ Services::FlushResult SqliteStore::TakenOver(const HostError& taken) {
 std::optional<SqliteStore::Refused> SqliteStore::Refusal() const {
     const std::filesystem::path target = Target();
     const std::filesystem::path journal = target.string() + "-journal";
-    for (const auto& [path, what] :
-         {std::pair{target.parent_path(), "folder"}, {target, "file"}, {journal, "journal"}}) {
+    for (const auto& [path, what] : {std::pair{target.parent_path(), Services::Unkept::FolderNotAllowed},
+                                     {target, Services::Unkept::FileNotAllowed},
+                                     {journal, Services::Unkept::JournalNotAllowed}}) {
         // As this process is allowed, which is not always as its user is: root may have given up overriding rights.
         if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) continue;
-        if (errno == EROFS) return {{path, "the disk is read-only"}};
-        if (errno == EACCES || errno == EPERM) return {{path, fmt::format("this user may not write its {}", what)}};
+        if (errno == EROFS) return {{path, Services::Unkept::DiskReadOnly}};
+        if (errno == EACCES || errno == EPERM) return {{path, what}};
     }
     // SQLite makes a journal through a link, which it cannot where the link leads into a folder that is not there.
     std::error_code error;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(journal, error))) {
         const std::filesystem::path leads = target.parent_path() / std::filesystem::read_symlink(journal, error);
         if (!error && !std::filesystem::exists(leads.parent_path(), error)) {
-            return {{journal, "its journal leads nowhere"}};
+            return {{journal, Services::Unkept::LinkToNowhere}};
         }
     }
     return std::nullopt;
@@ -166,7 +169,7 @@ std::string SqliteStore::Cause(const std::exception& failure, const std::optiona
     }
     if (!plain.empty()) return plain;
     if (refusal) return refusal->Cause;
-    return systemError == EACCES || systemError == EPERM ? "this user may not write its file" : "";
+    return systemError == EACCES || systemError == EPERM ? Services::Unkept::FileNotAllowed : "";
 }
 
 void SqliteStore::RefuseLinkToNothing() const {
@@ -510,7 +513,7 @@ Services::FlushResult SqliteStore::NotReplaced(OldFile old, const std::exception
     Log::Error("{} is damaged ({}), and no mended copy of it can be written ({}), so it stays as it is", _file.string(),
                _damage.value_or(""), failure.what());
     return {fmt::format("{} is damaged and cannot be mended: {}", _file.string(), failure.what()),
-            cause.empty() ? "its file is damaged and cannot be mended" : cause};
+            cause.empty() ? Services::Unkept::DamagedBeyondMending : cause};
 }
 
 } // namespace Furrow::Host

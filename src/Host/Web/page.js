@@ -187,6 +187,16 @@ const storage = {
         line.hidden = !why;
     },
 
+    /** Puts back what a write that failed has written so far, as far as storage still lets it. */
+    takeBack(before) {
+        try {
+            for (const [key, old] of before) old === null ? localStorage.removeItem(key) : localStorage.setItem(key, old);
+        } catch (refusal) {
+            // The order of the writes sees to what is left: a text whose digest it no longer matches is not played.
+            console.warn(`What a failed write began could not all be taken back: ${refusal.message}`);
+        }
+    },
+
     wasChangedElsewhere() {
         return [...this.written].some((key) => {
             const stored = localStorage.getItem(key);
@@ -215,11 +225,16 @@ const storage = {
                 before.unshift([key, old]);
             }
         } catch (refusal) {
-            for (const [key, old] of before) old === null ? localStorage.removeItem(key) : localStorage.setItem(key, old);
+            this.takeBack(before);
             // Storage that holds nothing and takes not even the first entry has no room at all, as in some private
-            // windows; storage that is merely full holds something, and a later write may land.
-            if (refusal.name === "QuotaExceededError") {
-                before.length === 0 && localStorage.length === 0 ? this.refused(refusal) : this.showUnkept("full");
+            // windows; storage that is merely full holds something, and a later write may land. Any other failure,
+            // such as storage blocked while the tab is open, is said as the game says what it cannot tell.
+            if (refusal.name !== "QuotaExceededError") {
+                this.showUnkept("failed");
+            } else if (before.length === 0 && localStorage.length === 0) {
+                this.refused(refusal);
+            } else {
+                this.showUnkept("full");
             }
             return refusal.message;
         }

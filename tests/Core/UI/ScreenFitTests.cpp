@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/ranges.h>
+
 #include "Common/Ads/AdsService.h"
 #include "Common/Ads/InterstitialAdsService.h"
 #include "Common/Save/SaveService.h"
@@ -10,7 +12,10 @@
 #include "Core/Inventories/CharacterGameInventoryService.h"
 #include "Core/Inventories/Levels/LevelsConfig.h"
 #include "Core/Inventories/Levels/ProxyLevelService.h"
+#include "Core/UI/UnsavedFarmLine.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Services/Unkept.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/CanvasSystem.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/Queries.h"
@@ -34,6 +39,12 @@ constexpr float LeastSide = 44;
 constexpr float LeastGap = 4;
 constexpr float GapAroundInteract = 24;
 constexpr float LeastFontSize = 12;
+/// The line that says the farm is not being saved lies over the game, so it must stay short.
+constexpr std::size_t MostUnsavedLines = 3;
+
+/// Points on the screen, for a rule given in points. A window with less room than the HUD needs has it all shrunk
+/// below a point a unit, and there the rule holds in units.
+float Points(float points) { return points * std::min(Ui::PixelsPerUnit() / Screen::Current().PixelsPerPoint, 1.0f); }
 
 Rect Shrunk(const Rect& rect, float by) { return {rect.Min + by, rect.Size - 2 * by}; }
 std::string Describe(const Rect& rect) {
@@ -46,7 +57,8 @@ float Distance(const Rect& one, const Rect& other) {
 bool Holds(const Rect& outer, const Rect& inner) { return outer.Contains(inner.Min) && outer.Contains(inner.Max()); }
 
 /// Walks through every screen of the game, and checks that fingers can use it and eyes can read it. Every save
-/// fails, so that each screen also has the line that says so, which must leave every control beneath it in sight.
+/// fails, so that each screen also has the line that says so, which must leave every control beneath it in sight
+/// and read well for every reason that a store can give.
 class ScreenFitTest : public GameTest, public testing::WithParamInterface<Device> {
 protected:
     void SetUp() override {
@@ -67,8 +79,14 @@ protected:
         SCOPED_TRACE(script);
         Play(script);
         Game.Wait(0.7);
-        CheckControls();
+        const std::vector<Ui::ControlInfo> reachable = CheckControls();
         CheckLabels();
+        for (const char* why : Services::Unkept::All) {
+            SCOPED_TRACE(why);
+            ShowUnsaved(why);
+            CheckUnsavedLine(reachable);
+        }
+        ShowUnsaved(Store.WhyNotKept());
     }
 
 private:
@@ -91,28 +109,29 @@ private:
                all.begin();
     }
 
-    static void CheckControls() {
+    void ShowUnsaved(const std::optional<std::string>& why) {
+        Find("UnsavedFarmLine").GetComponent<UnsavedFarmLine>()->Show(why);
+        Game.Frame();
+    }
+
+    /// Gives the controls that a finger can reach.
+    static std::vector<Ui::ControlInfo> CheckControls() {
         const Screen& screen = Screen::Current();
-        Node& unsavedLine = Find("UnsavedFarmLine/Card");
-        const Rect unsavedLineRect = Ui::RectTransform::Of(unsavedLine).LaidOutScreenRect();
         std::vector<Ui::ControlInfo> reachable;
         for (Ui::ControlInfo control : Ui::Controls()) {
             const bool isBackdrop = control.Rect.Size.x >= screen.SafeArea().Size.x - 1;
             if (isBackdrop || Ui::HitTest(control.Rect.Center()) != control.Node) continue;
             const std::string path = control.Node->Path();
-            EXPECT_GE(std::min(control.Rect.Size.x, control.Rect.Size.y), LeastSide - 0.01f) << path << " is too small";
+            EXPECT_GE(std::min(control.Rect.Size.x, control.Rect.Size.y), Points(LeastSide) - 0.01f)
+                << path << " is too small";
             control.Rect = Shrunk(Visible(control), 0.5f);
             EXPECT_TRUE(Holds(screen.SafeArea(), control.Rect)) << path << " leaves the safe area";
-            if (DrawnAt(*control.Node) < DrawnAt(unsavedLine)) {
-                EXPECT_GT(Distance(control.Rect, unsavedLineRect), 0)
-                    << "the unsaved line covers " << path << ": " << Describe(unsavedLineRect);
-            }
             for (const Ui::ControlInfo& earlier : reachable) {
                 // The cheats are for developers, and may lie over what a player touches.
                 if (control.Node->IsUnder(*earlier.Node) || IsCheat(control) || IsCheat(earlier)) continue;
                 const std::set<std::string> pair{control.Node->Name(), earlier.Node->Name()};
-                const float least =
-                    pair == std::set<std::string>{"Interact", "MoveObject"} ? GapAroundInteract : LeastGap;
+                const float least = pair == std::set<std::string>{"Interact", "MoveObject"} ? Points(GapAroundInteract)
+                                                                                            : Points(LeastGap);
                 EXPECT_GE(Distance(control.Rect, earlier.Rect) + 1, least)
                     << path << " is too near " << earlier.Node->Path() << ": " << Describe(control.Rect) << " and "
                     << Describe(earlier.Rect);
@@ -120,6 +139,23 @@ private:
             reachable.push_back(control);
         }
         EXPECT_FALSE(reachable.empty());
+        return reachable;
+    }
+
+    /// The line keeps to a few lines, its first words stay whole on the first, and it covers no control of the HUD.
+    static void CheckUnsavedLine(const std::vector<Ui::ControlInfo>& reachable) {
+        Node& card = Find("UnsavedFarmLine/Card");
+        const Ui::Label& label = *Find("UnsavedFarmLine/Card/Text").GetComponent<Ui::Label>();
+        const std::vector<std::string> lines = label.Lines();
+        const std::string plain = label.PlainText();
+        EXPECT_LE(lines.size(), MostUnsavedLines) << fmt::format("{}", fmt::join(lines, " / "));
+        EXPECT_EQ(lines.at(0), plain.substr(0, plain.find('\n'))) << fmt::format("{}", fmt::join(lines, " / "));
+        const Rect rect = Ui::RectTransform::Of(card).LaidOutScreenRect();
+        for (const Ui::ControlInfo& control : reachable) {
+            if (DrawnAt(*control.Node) > DrawnAt(card)) continue;
+            EXPECT_GT(Distance(control.Rect, rect), 0)
+                << "the unsaved line covers " << control.Node->Path() << ": " << Describe(rect);
+        }
     }
 
     static void CheckLabels() {
@@ -131,7 +167,7 @@ private:
             EXPECT_TRUE(label->Fits()) << what << " spills";
         }
         for (const Ui::LabelInfo& label : Ui::VisibleLabels()) {
-            EXPECT_TRUE(label.InWorld || label.Size >= LeastFontSize - 0.01f)
+            EXPECT_TRUE(label.InWorld || label.Size >= Points(LeastFontSize) - 0.01f)
                 << label.Node->Path() << ": " << label.Text << " is too small to read: " << label.Size << " pixels";
         }
     }
@@ -192,7 +228,7 @@ TEST_P(ScreenFitTest, EveryLevelsWindowFitsAndSoDoTheShopsWithAllUnlocked) {
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenFitTest,
                          testing::Values(Device{"Phone", {844, 390}}, Device{"SmallPhone", {667, 375}},
                                          Device{"Upright", {390, 844}}, Device{"Desktop", {1280, 720}},
-                                         Device{"Tablet", {1024, 768}},
+                                         Device{"Tablet", {1024, 768}}, Device{"SmallWindow", {640, 400}},
                                          Device{"Notched", {844, 390}, {47, 21}, {47, 0}},
                                          Device{"NotchedUpright", {390, 844}, {0, 34}, {0, 47}}),
                          [](const auto& info) { return info.param.Name; });

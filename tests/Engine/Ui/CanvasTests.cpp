@@ -151,6 +151,7 @@ TEST_F(CanvasTest, TextWrapsGrowsItsRectangleAndShrinksWhereItCannot) {
     EXPECT_EQ(Box("Wraps")[3], 24);
     Get<Label>("Wraps").SetText("carrot carrot<br>pea");
     EXPECT_EQ(Box("Wraps")[3], 72);
+    EXPECT_THAT(Get<Label>("Wraps").Lines(), ElementsAre("carrot", "carrot", "pea"));
 
     Label& label = Get<Label>("Shrinks");
     EXPECT_EQ(label.FittedFontSize(), 20);
