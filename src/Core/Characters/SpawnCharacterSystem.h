@@ -22,6 +22,7 @@ struct SpawnCharacterEvent : IEventSingleton {
 class CharacterSpawnArea final : public Component {
 public:
     bool Contains(Vec3 point) const { return _area.Contains(point); }
+    const Bounds& Area() const { return _area; }
 
     void Fields(FieldVisitor& field) override;
 

@@ -20,6 +20,8 @@ public:
     void SetModel(const Render::Model* model);
     /// In the world; a point at the node when there is no model.
     Furrow::Bounds Bounds() const;
+    /// Where it draws the model, in the node's space: only at the node when there are none.
+    const std::vector<Placement>& Copies() const { return _copies; }
 
     /// The one that content names, or else the model's; the renderer's own copy once it has one.
     const Render::Material& SharedMaterial() const;

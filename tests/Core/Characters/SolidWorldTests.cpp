@@ -2,6 +2,9 @@
 #include "Engine/Navigation/PathAgent.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Mesh.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Model.h"
 #include "Engine/Scene/Screen.h"
 #include "Support/BuildingTest.h"
 
@@ -81,8 +84,8 @@ TEST_F(SolidWorldTest, OnEveryScreenTheNearPlaneLiesWithinThePlayersBody) {
 
 TEST_F(SolidWorldTest, NobodyWalksOrJumpsIntoAHutTheFarmhouseOrAStand) {
     // A hut's counter and awning reach 1.55 and 2 to the front, where nobody must look over the counter. A stand's
-    // posts and counter reach 0.55 to the front and the back, and its awning 0.93 to the sides; a player may stand
-    // under the awning's edge, since the market's two rows must leave room to walk between them.
+    // posts and counter reach 0.55 to the front and the back, and its awning 0.93 to the sides and no farther than its
+    // frame to the front and the back, so that the market's two rows leave room to walk between them.
     const Footprint hut{{-1.6f, -1.85f}, {1.6f, 1.3f}}, stand{{-0.93f, -0.6f}, {0.93f, 0.6f}};
     const std::tuple<const char*, Footprint, std::vector<Vec3>> things[] = {
         {"SeedHut", hut, {Front, Left, Right, Back}},
@@ -169,6 +172,67 @@ TEST_F(SolidWorldTest, WhereTheWallsStopThePlayerEachThingCanStillBeUsed) {
          "tap Interact\n"
          "within 1 expect-visible fence/Buy\n"
          "tap Close\n");
+}
+
+/// How far the parts of a stand's model above the eye reach to its front and back.
+float AwningReach(const Render::MeshRenderer& model) {
+    float reach = 0;
+    for (const Render::Vertex& vertex : model.Model()->Mesh().Vertices) {
+        if (vertex.Position.y > 1.6f) reach = std::max(reach, std::abs(vertex.Position.z));
+    }
+    return reach;
+}
+
+TEST_F(SolidWorldTest, PressedAgainstAnyStandThePlayerStandsOutFromUnderItsAwningAndServesIt) {
+    // A product of each stand's size, enough for a sale and a full counter.
+    const std::tuple<const char*, const char*, float> stands[] = {
+        {"Stand1", "carrot", 0}, {"medium_stand", "wheat", -5}, {"large_stand", "pumpkin", 5}};
+    for (const auto& [name, product, x] : stands) {
+        SCOPED_TRACE(name);
+        if (x != 0) {
+            Body().SetPosition({x, 0, 7});
+            ASSERT_TRUE(Build(name, x, 11).IsValid());
+        }
+        Give(product, 30);
+        const Node& stand = Find(name);
+        const auto& model = *Find(fmt::format("{}/Model", name)).GetComponent<Render::MeshRenderer>();
+        for (const Vec3& side : {Front, Back}) {
+            PushInto(stand, {{-0.93f, -0.6f}, {0.93f, 0.6f}}, side);
+            const Vec3 eye = stand.InverseTransformPoint(Render::Camera::Main()->SceneNode().Position());
+            EXPECT_GE(std::abs(eye.z) - AwningReach(model), 0.3f) << "side " << side.z;
+        }
+        PushInto(stand, {{-0.93f, -0.6f}, {0.93f, 0.6f}}, Front);
+        Play(
+            fmt::format("look-at {0}\nwithin 2 expect-text \"Sell \"\nhold Interact 0.45\nwait 2\nclose-popups", name));
+        const Node& goods = Find(fmt::format("{}/Goods", name));
+        ASSERT_GT(goods.ChildCount(), 0);
+        // Looking down at them, a stand's width of them is seen at once.
+        Play(fmt::format("close-popups\nlook-at {}/Goods", name));
+        for (const Vec2Int& size : {Vec2Int(390, 844), Vec2Int(1280, 720)}) {
+            Screen::Current().Size = size;
+            for (const auto& piece : goods.Children()) {
+                if (std::abs(goods.InverseTransformPoint(piece->Position()).x) > 0.5f) continue;
+                const Vec3 seen = Render::Camera::Main()->WorldToViewportPoint(piece->Position());
+                EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+                    << size.x << "x" << size.y << ": " << seen.x << ", " << seen.y;
+            }
+        }
+        // Pressed against the counter before the cash box, which on a long stand is to one side.
+        const Node& cashBox = Find(fmt::format("{}/CashBox", name));
+        Body().SetPosition(
+            stand.TransformPoint(stand.InverseTransformPoint(cashBox.Position()) * Vec3(1, 0, 0) + Front * 2.0f));
+        Game.Wait(0.2);
+        Player.LookAt(cashBox.Position());
+        SetKey(Key::W, true);
+        Game.Wait(1.5);
+        SetKey(Key::W, false);
+        EXPECT_LT(glm::distance(Body().Position() * Vec3(1, 0, 1), cashBox.Position() * Vec3(1, 0, 1)), 1.3f);
+        const double coins = Count("coin");
+        Play(fmt::format("within 12 expect-visible {0}/CashBox/Glints\nclose-popups\nlook-at {0}/CashBox\n"
+                         "within 2 expect-text \"Collect\"\nhold Interact 0.5\nwait 3",
+                         name));
+        EXPECT_GT(Count("coin"), coins);
+    }
 }
 
 TEST_F(SolidWorldTest, ThePlayerAndTheHensKeepOutOfEachOthersWay) {
