@@ -325,7 +325,7 @@ struct CutShortMend {
 
 const CutShortMend CutShortMends[] = {
     {"TakenBesideASoundStore", {{{"farm", "earlier"}}}, true, {}, "store.db is kept as"},
-    {"SetAsideBesideASoundStore", {{{"farm", "later"}}}, false, {}, "store.db.new is set aside unread as"},
+    {"SetAsideBesideASoundStore", {{{"farm", "later"}}}, false, {}, "store.db.new is set aside as"},
     {"TakenBesideADamagedStore", {{{"farm", "later"}}}, true, Damages[2].Apply, "is damaged (file is not a database)"},
     {"SetAsideBesideADamagedStore", {{{"farm", "later"}}}, false, Damages[2].Apply, "is damaged"},
     {"TakenWhereTheStoreHasGone", std::nullopt, true, {}, "is made again from"},

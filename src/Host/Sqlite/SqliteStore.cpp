@@ -41,7 +41,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, std::chrono::milli
             RefuseLinkToNothing();
             if (KindOf(_file) == FileKind::Other) {
                 std::error_code error;
-                if (!PutAside(_file, "it is not a plain file, and holds no farm", error)) {
+                if (!PutAside(_file, "it is not a plain file, so it holds no farm, and is not read", error)) {
                     throw CannotOpen(
                         _file, fmt::format("it is not a plain file, and cannot be set aside: {}", error.message()));
                 }
@@ -220,7 +220,9 @@ void SqliteStore::SetStraysAside(const std::filesystem::path& file) {
         if (!isLog && KindOf(stray) != FileKind::Other) continue;
         const std::string harm = isLog ? fmt::format("it would be played back into {}", file.filename().string())
                                        : std::string("it is not a plain file, and reading it would never end");
-        if (!PutAside(stray, isLog ? fmt::format("the game never writes one, and {}", harm) : harm, error)) {
+        if (!PutAside(stray,
+                      fmt::format("{}{}, so it is not read", isLog ? "the game never writes one, and " : "", harm),
+                      error)) {
             throw CannotOpen(stray, fmt::format("{}, and cannot be set aside: {}", harm, error.message()));
         }
     }
@@ -230,7 +232,7 @@ bool SqliteStore::PutAside(const std::filesystem::path& path, const std::string&
     const std::string aside = NameAside(path);
     std::filesystem::rename(path, aside, error);
     if (error) return false;
-    Log::Warning("{} is set aside unread as {}: {}", path.string(), aside, why);
+    Log::Warning("{} is set aside as {}: {}", path.string(), aside, why);
     _setAside.push_back(fmt::format("{} is kept as {}", path.filename().string(), aside));
     return true;
 }
@@ -244,7 +246,7 @@ void SqliteStore::ReadLeftover(std::chrono::milliseconds wait) {
     case FileKind::Folder:
     case FileKind::Other:
         // No mend would be written over it.
-        if (!PutAside(fresh, "it is not a plain file, and no mend left it", error)) {
+        if (!PutAside(fresh, "it is not a plain file, so no mend left it, and it is not read", error)) {
             throw CannotOpen(fresh,
                              fmt::format("it is not a plain file, and cannot be set aside: {}", error.message()));
         }
@@ -436,7 +438,7 @@ Services::FlushResult SqliteStore::Replace(const Entries& rows, OldFile old) {
         std::filesystem::remove(fresh, ignored);
         return NotReplaced(old, failure);
     }
-    return Replaced(old, aside);
+    return Replaced(old, aside, false);
 }
 
 Services::FlushResult SqliteStore::FinishMend(OldFile old) {
@@ -447,7 +449,7 @@ Services::FlushResult SqliteStore::FinishMend(OldFile old) {
         // Written whole, it stays for the next start, which puts it in place.
         return NotReplaced(old, failure);
     }
-    return Replaced(old, aside);
+    return Replaced(old, aside, true);
 }
 
 std::string SqliteStore::PutNewFileInPlace(OldFile old) {
@@ -491,14 +493,14 @@ std::string SqliteStore::PutNewFileInPlace(OldFile old) {
     return aside;
 }
 
-Services::FlushResult SqliteStore::Replaced(OldFile old, const std::string& aside) {
+Services::FlushResult SqliteStore::Replaced(OldFile old, const std::string& aside, bool isLeftover) {
+    const char* const takesPlace = isLeftover ? "the new file that a mend which was cut short left takes its place"
+                                              : "a new store is made with all that could be read";
     if (old == OldFile::KeptAsDamaged) {
-        Log::Error("{} is damaged ({}). It is kept as {}, and a new store is made with all that could be read",
-                   _file.string(), _damage.value_or(""), aside);
+        Log::Error("{} is damaged ({}). It is kept as {}, and {}", _file.string(), _damage.value_or(""), aside,
+                   takesPlace);
     } else if (old == OldFile::KeptAsSound) {
-        Log::Warning("{} is kept as {}, and the new file that a mend which was cut short left, with a save that is "
-                     "not older, takes its place",
-                     _file.string(), aside);
+        Log::Warning("{} is kept as {}, and {}, with a save that is not older", _file.string(), aside, takesPlace);
     }
     if (!aside.empty()) _setAside.push_back(fmt::format("{} is kept as {}", _file.filename().string(), aside));
     _damage.reset();

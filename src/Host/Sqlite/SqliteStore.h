@@ -115,7 +115,8 @@ private:
     /// Makes the new file durable, and has it take the place of the old one and the claim on it; gives the name that
     /// the old one is kept under, if it is. Throws.
     std::string PutNewFileInPlace(OldFile old);
-    Services::FlushResult Replaced(OldFile old, const std::string& aside);
+    /// `isLeftover` when the new file is one that a mend left at the end of an earlier run.
+    Services::FlushResult Replaced(OldFile old, const std::string& aside, bool isLeftover);
     Services::FlushResult NotReplaced(OldFile old, const std::exception& failure) const;
     std::string NameAside(const std::filesystem::path& file) const;
 
