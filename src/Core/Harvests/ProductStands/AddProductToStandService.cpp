@@ -5,8 +5,10 @@
 namespace Furrow {
 
 AddProductToStandService::AddProductToStandService(AssetProvider& assets, CharacterGameInventoryService& inventory)
-    : _products(assets, inventory, &ProductConfig::ProductStandType, &ProductConfig::SellingPrice) {}
+    : _selectedProductsByTypes(assets, inventory, &ProductConfig::ProductStandType, &ProductConfig::SellingPrice) {}
 
-const ProductConfig* AddProductToStandService::GetProductConfig(ProductStandType type) { return _products.For(type); }
+const ProductConfig* AddProductToStandService::GetProductConfig(ProductStandType type) {
+    return _selectedProductsByTypes.For(type);
+}
 
 } // namespace Furrow

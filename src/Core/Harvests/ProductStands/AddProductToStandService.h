@@ -14,10 +14,12 @@ public:
 
     /// The one picked in the bag while the player has some, else the dearest that the player has; or null.
     const ProductConfig* GetProductConfig(ProductStandType type);
-    void SelectProduct(const ProductConfig& product, ProductStandType type) { _products.Pick(product, type); }
+    void SelectProduct(const ProductConfig& product, ProductStandType type) {
+        _selectedProductsByTypes.Pick(product, type);
+    }
 
 private:
-    ItemChoice<ProductConfig, ProductStandType> _products;
+    ItemChoice<ProductConfig, ProductStandType> _selectedProductsByTypes;
 };
 
 } // namespace Furrow
