@@ -88,13 +88,35 @@ TEST_F(BesideTheStore, AnOlderNewFileOfAMendBesideADamagedStoreNeverBeatsTheNewe
     EXPECT_EQ(StartAt(30), newer);
 }
 
-TEST_F(BesideTheStore, ACopySavedAfterAChangeOfZoneBeatsAnEarlierSaveThatIsLaterOnTheLocalClock) {
-    // Summer time ends between two saves, and then the last text is lost.
-    SaveAt(At(0, 2));
-    const int newer = SaveAt(At(10, 1));
-    RawDatabase(File()).Run("DELETE FROM kv WHERE key IN ('game_state_save', 'game_state_save_digest')");
-    EXPECT_EQ(StartAt(20, 1), newer);
-    EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("the copy kept beside the store starts")));
+TEST_F(BesideTheStore, ACopySavedAfterTheClockMovedBeatsTheEarlierSaveWhenTheLastIsLost) {
+    struct Case {
+        const char* What;
+        Playtest::Setup Earlier;
+        Playtest::Setup Later;
+    };
+    const Case cases[] = {
+        {"summer time ends, and the earlier save is later on the local clock", At(0, 2), At(10, 1)},
+        {"the clock is set back, and the earlier save is later in UTC", At(10), At(0)},
+    };
+    for (const Case& test : cases) {
+        const Playtest::TemporaryFolder folder;
+        std::filesystem::copy(Folder.Path(), folder.Path());
+        const std::filesystem::path store = folder.Path() / Host::SqliteStore::FileName;
+        {
+            GameOnDisk run(folder.Path(), test.Earlier);
+            ASSERT_TRUE(run.SaveNext());
+        }
+        int newer = 0;
+        {
+            GameOnDisk run(folder.Path(), test.Later);
+            ASSERT_TRUE(run.SaveNext());
+            newer = run.SaveNumber();
+        }
+        RawDatabase(store).Run("DELETE FROM kv WHERE key IN ('game_state_save', 'game_state_save_digest')");
+        EXPECT_EQ(GameOnDisk(folder.Path(), At(20)).SaveNumber(), newer) << test.What;
+        EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre(HasSubstr("the copy kept beside the store starts")))
+            << test.What;
+    }
 }
 
 TEST_F(BesideTheStore, ACopyThatReadsButFailsItsDigestIsPlayedAsItReadsWhenNothingElseCanBe) {

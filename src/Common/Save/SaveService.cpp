@@ -115,9 +115,13 @@ bool SaveService::Store(std::string text, std::string_view key, std::string_view
 }
 
 void SaveService::KeepCopy(const std::string& text, std::string digest) {
-    Services::IKeyValueStore::Entries rows{{std::string(GameStateSaveKey), text},
-                                           {GenerationsOf(GameStateSaveKey).Digest, std::move(digest)}};
-    if (auto stamp = _store.Get(StampKey)) rows.emplace(StampKey, std::move(*stamp));
+    const Generations keys = GenerationsOf(GameStateSaveKey);
+    Services::IKeyValueStore::Entries rows{{std::string(GameStateSaveKey), text}, {keys.Digest, std::move(digest)}};
+    // The digest of the text saved before it names that one as older, also when a clock set back between the two has
+    // stamped it later, and the store's last text has been lost.
+    for (const std::string_view key : {StampKey, std::string_view(keys.PreviousDigest)}) {
+        if (auto row = _store.Get(key)) rows.emplace(key, std::move(*row));
+    }
     // A save of the same text at the same moment, as on quitting just after another save, has been kept already.
     if (_store.KeptCopy() == rows) return;
     if (const Services::FlushResult result = _store.KeepCopy(rows); !result) {
