@@ -22,6 +22,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A start so many minutes after the first one, in a zone so many hours ahead of UTC.
 Playtest::Setup At(int minutes, int zoneHours = 0) {
@@ -119,6 +120,30 @@ TEST_F(BesideTheStore, ACopySavedAfterTheClockMovedBeatsTheEarlierSaveWhenTheLas
     }
 }
 
+/// What a kill at each write to the store, of a start on the folder and of its save on quitting, leaves.
+std::vector<FolderFiles> KilledAtEachWrite(const std::filesystem::path& folder, const Playtest::Setup& setup) {
+    std::vector<FolderFiles> left;
+    for (int write = 1;; ++write) {
+        const Playtest::TemporaryFolder run;
+        std::filesystem::copy(folder, run.Path());
+        const pid_t child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            DieAtWrite(write);
+            Log::Guard([&] { GameOnDisk(run.Path(), setup); });
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status)) return left;
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+            ADD_FAILURE() << "the start ended by itself before write " << write;
+            return left;
+        }
+        left.push_back(ReadFolder(run.Path()));
+    }
+}
+
 TEST_F(BesideTheStore, ACopyThatReadsButFailsItsDigestIsPlayedAsItReadsWhenNothingElseCanBe) {
     const int saved = SaveAt(At(0));
     std::filesystem::remove(File());
@@ -128,6 +153,17 @@ TEST_F(BesideTheStore, ACopyThatReadsButFailsItsDigestIsPlayedAsItReadsWhenNothi
     ASSERT_NE(copy.find(from), std::string::npos);
     copy.replace(copy.find(from), from.size(), fmt::format(R"(\"gem\":{}.0)", saved + 10));
     WriteFolder(Folder.Path(), {{"store.db.copy", copy}});
+    // Until the store holds the farm so played, the copy is where the next start finds it.
+    const std::vector<FolderFiles> kills = KilledAtEachWrite(Folder.Path(), At(10));
+    EXPECT_THAT(kills, Not(IsEmpty()));
+    for (const FolderFiles& killed : kills) {
+        const Playtest::TemporaryFolder folder;
+        WriteFolder(folder.Path(), killed);
+        EXPECT_EQ(GameOnDisk(folder.Path(), At(20)).SaveNumber(), saved + 10)
+            << "killed at write " << &killed - &kills[0] + 1;
+    }
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
     EXPECT_EQ(StartAt(10), saved + 10);
     EXPECT_THAT(std::exchange(Logged.Errors, {}),
                 ElementsAre(AllOf(HasSubstr("as far as it can be read"), HasSubstr("the copy kept beside the store"))));
