@@ -37,16 +37,13 @@ struct Save {
 
     /// Its rows under the keys of a generation.
     void WriteTo(Rows& rows, int generation) const {
-        const auto keys = SaveService::GenerationsOf(SaveService::GameStateSaveKey);
+        const SaveKeys keys = SaveKeys::Of(generation);
         const std::string text = Text();
-        rows[generation == 0 ? std::string(SaveService::GameStateSaveKey) : keys.Previous] = text;
-        if (Damaged != Damage::NoDigest) {
-            rows[generation == 0 ? keys.Digest : keys.PreviousDigest] =
-                SaveService::Digest(Damaged == Damage::Digest ? text + " " : text);
-        }
+        rows[keys.Text] = text;
+        if (Damaged != Damage::NoDigest)
+            rows[keys.Digest] = SaveService::Digest(Damaged == Damage::Digest ? text + " " : text);
         if (UtcMinutes) {
-            rows[std::string(generation == 0 ? SaveService::StampKey : SaveService::PreviousStampKey)] =
-                fmt::format("{} {}", Utc + *UtcMinutes * Minute, Ticks + LocalMinutes * TicksPerMinute);
+            rows[keys.Stamp] = fmt::format("{} {}", Utc + *UtcMinutes * Minute, Ticks + LocalMinutes * TicksPerMinute);
         }
     }
 };
@@ -194,15 +191,11 @@ TEST(StartChoice, PlaysTheNewestSoundSaveOfAnyPlaceAndSettlesTheFilesBesideTheSt
         {"nothing at all", {}, {}, {}, 0, false, false, false},
     };
     for (const Case& test : cases) {
-        const StartChoice choice = StartChoice::Of({test.Store, test.Leftover, test.Copy});
+        const StartChoice::Rows rows{test.Store, test.Leftover, test.Copy};
+        const StartChoice choice = StartChoice::Of(rows);
         int coins = 0;
         if (choice.Plays) {
-            const Rows& place = choice.Plays->Place == SavePlace::Store      ? test.Store
-                                : choice.Plays->Place == SavePlace::Leftover ? test.Leftover
-                                                                             : test.Copy;
-            const auto key = choice.Plays->Generation == 0 ? std::string(SaveService::GameStateSaveKey)
-                                                           : SaveService::GenerationsOf("game_state_save").Previous;
-            const std::string text = place.at(key);
+            const std::string text = rows.Of(choice.Plays->Place).at(SaveKeys::Of(choice.Plays->Generation).Text);
             coins = static_cast<int>(
                 SaveReader::FromText(text, SaveReader::DamagedNames::Mend).InventoryState.ItemsByIds.at("coin"));
         }
