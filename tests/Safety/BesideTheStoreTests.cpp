@@ -120,6 +120,22 @@ TEST_F(BesideTheStore, ACopySavedAfterTheClockMovedBeatsTheEarlierSaveWhenTheLas
     }
 }
 
+TEST_F(BesideTheStore, ACopyThatCouldNotBeReplacedNeverBeatsTheStoresNewerSavesAfterTheClockIsSetBack) {
+    SaveAt(At(10));
+    // Nothing can take the copy's place, and two runs land their saves on quitting, stamped before the copy.
+    std::filesystem::create_directories(File(".copy.new") / "in the way");
+    int newer = 0;
+    for (const int minutes : {0, 1}) {
+        GameOnDisk run(Folder.Path(), At(minutes));
+        run.Game.Run().Resolve<InventoryService>().AddToItem("gem", 1);
+        newer = run.SaveNumber();
+    }
+    EXPECT_THAT(std::exchange(Logged.Warnings, {}), Contains(HasSubstr("Could not keep the copy")));
+    EXPECT_EQ(StartAt(5), newer);
+    EXPECT_THAT(Logged.Errors, IsEmpty());
+    Logged.Warnings.clear();
+}
+
 /// What a kill at each write to the store, of a start on the folder and of its save on quitting, leaves.
 std::vector<FolderFiles> KilledAtEachWrite(const std::filesystem::path& folder, const Playtest::Setup& setup) {
     std::vector<FolderFiles> left;

@@ -68,6 +68,7 @@ GameState InitGameStateService::LoadGameState() {
             if (auto row = _store.Get(*key)) store.emplace(*key, std::move(*row));
         }
     }
+    if (auto row = _store.Get(SaveService::OlderCopyKey)) store.emplace(SaveService::OlderCopyKey, std::move(*row));
     const StartChoice::Rows rows{store, _store.Leftover(), _store.KeptCopy()};
     const StartChoice choice = StartChoice::Of(rows);
     // What the choice names is read before the store acts on it, which takes the rows of the new file of a mend, and

@@ -96,7 +96,10 @@ bool SaveService::Store(std::string text, std::string_view key, std::string_view
     if (sound != _soundTexts.end() && sound->second.Text != text) {
         _store.Set(rows.Previous, sound->second.Text);
         _store.Set(rows.PreviousDigest, sound->second.Digest);
-        if (isGame) _store.Set(PreviousStampKey, sound->second.Stamp);
+        if (isGame) {
+            _store.Set(PreviousStampKey, sound->second.Stamp);
+            NoteOlderCopy(sound->second.Digest);
+        }
     }
     std::string digest = Digest(text);
     _store.Set(rows.Digest, digest);
@@ -112,6 +115,14 @@ bool SaveService::Store(std::string text, std::string_view key, std::string_view
     }
     OnSaveTried.Raise();
     return static_cast<bool>(result);
+}
+
+void SaveService::NoteOlderCopy(const std::string& earlierDigest) {
+    // A copy that no save has replaced since the earlier generation is older than both generations from this flush
+    // on, which their stamps do not tell once the clock has been set back.
+    const Services::IKeyValueStore::Entries& copy = _store.KeptCopy();
+    const auto digest = copy.find(GenerationsOf(GameStateSaveKey).Digest);
+    if (digest != copy.end() && digest->second != earlierDigest) _store.Set(OlderCopyKey, digest->second);
 }
 
 void SaveService::KeepCopy(const std::string& text, std::string digest) {

@@ -111,12 +111,13 @@ public:
 
 private:
     /// The generation of a place that a save is: its own, or the one whose digest the place keeps, though its text
-    /// there may have been lost.
+    /// there may have been lost; or 2, older than both, for a copy that the place says a save could not replace.
     std::optional<int> GenerationIn(const FoundSave& save, SavePlace place) const {
         if (save.Slot.Place == place) return save.Slot.Generation;
         for (const int generation : {0, 1}) {
             if (Row(_rows.Of(place), SaveKeys::Of(generation).Digest) == save.Digest) return generation;
         }
+        if (Row(_rows.Of(place), SaveService::OlderCopyKey) == save.Digest) return 2;
         return std::nullopt;
     }
 
