@@ -75,6 +75,10 @@ const Save Latest{3, 20, 20};
 TEST(StartChoice, PlaysTheNewestSoundSaveOfAnyPlaceAndSettlesTheFilesBesideTheStore) {
     Rows latestLost = Place(Save{3, 20, 20, D::Unreadable}, Later);
     latestLost["game_state_save_digest"] = SaveService::Digest(Latest.Text());
+    // A copy that no save could replace, stamped after the store's saves by a clock that was set back since.
+    const Save stale{9, 30, 30};
+    Rows namesTheStaleCopy = Place(Later, Old);
+    namesTheStaleCopy[std::string(SaveService::OlderCopyKey)] = SaveService::Digest(stale.Text());
     const Case cases[] = {
         {"the store's last save", Place(Later, Old), {}, Place(Later), 2, true, false, false},
         {"a damaged last save", Place(Save{2, 10, 10, D::Digest}, Old), {}, {}, 1, true, false, false},
@@ -103,6 +107,14 @@ TEST(StartChoice, PlaysTheNewestSoundSaveOfAnyPlaceAndSettlesTheFilesBesideTheSt
          false,
          false},
         {"a store restored from a backup, older than the copy", Place(Old), {}, Place(Later), 2, true, false, false},
+        {"a copy that the store names as older than its saves",
+         namesTheStaleCopy,
+         {},
+         Place(stale),
+         2,
+         true,
+         false,
+         false},
         {"a hand edit beside an older new file and the copy", Place(Save{4, 10, {}, D::NoDigest}, Old), Place(Old),
          Place(Later), 4, true, false, true},
         {"an older new file beside a damaged store and a newer copy",
