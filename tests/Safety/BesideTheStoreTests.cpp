@@ -22,6 +22,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A start so many minutes after the first one, in a zone so many hours ahead of UTC.
 Playtest::Setup At(int minutes, int zoneHours = 0) {
@@ -88,13 +89,75 @@ TEST_F(BesideTheStore, AnOlderNewFileOfAMendBesideADamagedStoreNeverBeatsTheNewe
     EXPECT_EQ(StartAt(30), newer);
 }
 
-TEST_F(BesideTheStore, ACopySavedAfterAChangeOfZoneBeatsAnEarlierSaveThatIsLaterOnTheLocalClock) {
-    // Summer time ends between two saves, and then the last text is lost.
-    SaveAt(At(0, 2));
-    const int newer = SaveAt(At(10, 1));
-    RawDatabase(File()).Run("DELETE FROM kv WHERE key IN ('game_state_save', 'game_state_save_digest')");
-    EXPECT_EQ(StartAt(20, 1), newer);
-    EXPECT_THAT(Logged.Errors, ElementsAre(HasSubstr("the copy kept beside the store starts")));
+TEST_F(BesideTheStore, ACopySavedAfterTheClockMovedBeatsTheEarlierSaveWhenTheLastIsLost) {
+    struct Case {
+        const char* What;
+        Playtest::Setup Earlier;
+        Playtest::Setup Later;
+    };
+    const Case cases[] = {
+        {"summer time ends, and the earlier save is later on the local clock", At(0, 2), At(10, 1)},
+        {"the clock is set back, and the earlier save is later in UTC", At(10), At(0)},
+    };
+    for (const Case& test : cases) {
+        const Playtest::TemporaryFolder folder;
+        std::filesystem::copy(Folder.Path(), folder.Path());
+        const std::filesystem::path store = folder.Path() / Host::SqliteStore::FileName;
+        {
+            GameOnDisk run(folder.Path(), test.Earlier);
+            ASSERT_TRUE(run.SaveNext());
+        }
+        int newer = 0;
+        {
+            GameOnDisk run(folder.Path(), test.Later);
+            ASSERT_TRUE(run.SaveNext());
+            newer = run.SaveNumber();
+        }
+        RawDatabase(store).Run("DELETE FROM kv WHERE key IN ('game_state_save', 'game_state_save_digest')");
+        EXPECT_EQ(GameOnDisk(folder.Path(), At(20)).SaveNumber(), newer) << test.What;
+        EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre(HasSubstr("the copy kept beside the store starts")))
+            << test.What;
+    }
+}
+
+TEST_F(BesideTheStore, ACopyThatCouldNotBeReplacedNeverBeatsTheStoresNewerSavesAfterTheClockIsSetBack) {
+    SaveAt(At(10));
+    // Nothing can take the copy's place, and two runs land their saves on quitting, stamped before the copy.
+    std::filesystem::create_directories(File(".copy.new") / "in the way");
+    int newer = 0;
+    for (const int minutes : {0, 1}) {
+        GameOnDisk run(Folder.Path(), At(minutes));
+        run.Game.Run().Resolve<InventoryService>().AddToItem("gem", 1);
+        newer = run.SaveNumber();
+    }
+    EXPECT_THAT(std::exchange(Logged.Warnings, {}), Contains(HasSubstr("Could not keep the copy")));
+    EXPECT_EQ(StartAt(5), newer);
+    EXPECT_THAT(Logged.Errors, IsEmpty());
+    Logged.Warnings.clear();
+}
+
+/// What a kill at each write to the store, of a start on the folder and of its save on quitting, leaves.
+std::vector<FolderFiles> KilledAtEachWrite(const std::filesystem::path& folder, const Playtest::Setup& setup) {
+    std::vector<FolderFiles> left;
+    for (int write = 1;; ++write) {
+        const Playtest::TemporaryFolder run;
+        std::filesystem::copy(folder, run.Path());
+        const pid_t child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            DieAtWrite(write);
+            Log::Guard([&] { GameOnDisk(run.Path(), setup); });
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status)) return left;
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+            ADD_FAILURE() << "the start ended by itself before write " << write;
+            return left;
+        }
+        left.push_back(ReadFolder(run.Path()));
+    }
 }
 
 TEST_F(BesideTheStore, ACopyThatReadsButFailsItsDigestIsPlayedAsItReadsWhenNothingElseCanBe) {
@@ -106,6 +169,17 @@ TEST_F(BesideTheStore, ACopyThatReadsButFailsItsDigestIsPlayedAsItReadsWhenNothi
     ASSERT_NE(copy.find(from), std::string::npos);
     copy.replace(copy.find(from), from.size(), fmt::format(R"(\"gem\":{}.0)", saved + 10));
     WriteFolder(Folder.Path(), {{"store.db.copy", copy}});
+    // Until the store holds the farm so played, the copy is where the next start finds it.
+    const std::vector<FolderFiles> kills = KilledAtEachWrite(Folder.Path(), At(10));
+    EXPECT_THAT(kills, Not(IsEmpty()));
+    for (const FolderFiles& killed : kills) {
+        const Playtest::TemporaryFolder folder;
+        WriteFolder(folder.Path(), killed);
+        EXPECT_EQ(GameOnDisk(folder.Path(), At(20)).SaveNumber(), saved + 10)
+            << "killed at write " << &killed - &kills[0] + 1;
+    }
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
     EXPECT_EQ(StartAt(10), saved + 10);
     EXPECT_THAT(std::exchange(Logged.Errors, {}),
                 ElementsAre(AllOf(HasSubstr("as far as it can be read"), HasSubstr("the copy kept beside the store"))));

@@ -35,17 +35,14 @@ namespace {
 
 using Entries = Services::IKeyValueStore::Entries;
 
-/// The rows of a place that a saved text of it goes with, under the keys of the last save: the text, its digest and
-/// its stamp.
-Entries RowsOf(const Entries& place, int generation) {
-    const SaveService::Generations keys = SaveService::GenerationsOf(SaveService::GameStateSaveKey);
-    const std::string_view from[] = {generation == 0 ? SaveService::GameStateSaveKey : keys.Previous,
-                                     generation == 0 ? keys.Digest : keys.PreviousDigest,
-                                     generation == 0 ? SaveService::StampKey : SaveService::PreviousStampKey};
-    const std::string_view to[] = {SaveService::GameStateSaveKey, keys.Digest, SaveService::StampKey};
+/// The rows of a generation of a place under the keys of a last save: its text, its digest and its stamp.
+Entries AsLastSave(const Entries& place, int generation) {
+    const SaveKeys from = SaveKeys::Of(generation);
+    const SaveKeys to = SaveKeys::Of(0);
     Entries rows;
-    for (int index = 0; index < 3; ++index) {
-        if (const auto row = place.find(from[index]); row != place.end()) rows.emplace(to[index], row->second);
+    for (const auto& [key, as] :
+         {std::pair{&from.Text, &to.Text}, {&from.Digest, &to.Digest}, {&from.Stamp, &to.Stamp}}) {
+        if (const auto row = place.find(*key); row != place.end()) rows.emplace(*as, row->second);
     }
     return rows;
 }
@@ -65,25 +62,24 @@ std::string Lowered(std::string_view name) {
 
 GameState InitGameStateService::LoadGameState() {
     Entries store;
-    const SaveService::Generations keys = SaveService::GenerationsOf(SaveService::GameStateSaveKey);
-    for (const std::string_view key :
-         {SaveService::GameStateSaveKey, std::string_view(keys.Digest), std::string_view(keys.Previous),
-          std::string_view(keys.PreviousDigest), SaveService::StampKey, SaveService::PreviousStampKey}) {
-        if (auto row = _store.Get(key)) store.emplace(key, std::move(*row));
+    for (const int generation : {0, 1}) {
+        const SaveKeys keys = SaveKeys::Of(generation);
+        for (const std::string* key : {&keys.Text, &keys.Digest, &keys.Stamp}) {
+            if (auto row = _store.Get(*key)) store.emplace(*key, std::move(*row));
+        }
     }
-    const StartChoice choice = StartChoice::Of({store, _store.Leftover(), _store.KeptCopy()});
-    // What the choice names is read before the store acts on it, which may set the copy aside.
-    const auto rowsOf = [&](SavePlace place) -> const Entries& {
-        return place == SavePlace::Store ? store : place == SavePlace::Leftover ? _store.Leftover() : _store.KeptCopy();
-    };
+    if (auto row = _store.Get(SaveService::OlderCopyKey)) store.emplace(SaveService::OlderCopyKey, std::move(*row));
+    const StartChoice::Rows rows{store, _store.Leftover(), _store.KeptCopy()};
+    const StartChoice choice = StartChoice::Of(rows);
+    // What the choice names is read before the store acts on it, which takes the rows of the new file of a mend, and
+    // forgets those of a copy that it sets aside.
     std::vector<DamagedText> damaged;
     for (const FoundSave* save : choice.Damaged()) {
-        damaged.push_back(
-            {NameOf(save->Slot),
-             RowsOf(rowsOf(save->Slot.Place), save->Slot.Generation).at(std::string(SaveService::GameStateSaveKey)), "",
-             save->Reason});
+        damaged.push_back({NameOf(save->Slot), rows.Of(save->Slot.Place).at(SaveKeys::Of(save->Slot.Generation).Text),
+                           "", save->Reason});
     }
-    const Entries played = choice.Plays ? RowsOf(rowsOf(choice.Plays->Place), choice.Plays->Generation) : Entries{};
+    const Entries played =
+        choice.Plays ? AsLastSave(rows.Of(choice.Plays->Place), choice.Plays->Generation) : Entries{};
     _store.Settle(choice.Files);
     for (DamagedText& text : damaged) text.KeptUnder = KeepUnreadable(text.Text);
     return Play(choice, played, damaged);

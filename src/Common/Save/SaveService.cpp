@@ -96,7 +96,10 @@ bool SaveService::Store(std::string text, std::string_view key, std::string_view
     if (sound != _soundTexts.end() && sound->second.Text != text) {
         _store.Set(rows.Previous, sound->second.Text);
         _store.Set(rows.PreviousDigest, sound->second.Digest);
-        if (isGame) _store.Set(PreviousStampKey, sound->second.Stamp);
+        if (isGame) {
+            _store.Set(PreviousStampKey, sound->second.Stamp);
+            NoteOlderCopy(sound->second.Digest);
+        }
     }
     std::string digest = Digest(text);
     _store.Set(rows.Digest, digest);
@@ -114,10 +117,22 @@ bool SaveService::Store(std::string text, std::string_view key, std::string_view
     return static_cast<bool>(result);
 }
 
+void SaveService::NoteOlderCopy(const std::string& earlierDigest) {
+    // A copy that no save has replaced since the earlier generation is older than both generations from this flush
+    // on, which their stamps do not tell once the clock has been set back.
+    const Services::IKeyValueStore::Entries& copy = _store.KeptCopy();
+    const auto digest = copy.find(GenerationsOf(GameStateSaveKey).Digest);
+    if (digest != copy.end() && digest->second != earlierDigest) _store.Set(OlderCopyKey, digest->second);
+}
+
 void SaveService::KeepCopy(const std::string& text, std::string digest) {
-    Services::IKeyValueStore::Entries rows{{std::string(GameStateSaveKey), text},
-                                           {GenerationsOf(GameStateSaveKey).Digest, std::move(digest)}};
-    if (auto stamp = _store.Get(StampKey)) rows.emplace(StampKey, std::move(*stamp));
+    const Generations keys = GenerationsOf(GameStateSaveKey);
+    Services::IKeyValueStore::Entries rows{{std::string(GameStateSaveKey), text}, {keys.Digest, std::move(digest)}};
+    // The digest of the text saved before it names that one as older, also when a clock set back between the two has
+    // stamped it later, and the store's last text has been lost.
+    for (const std::string_view key : {StampKey, std::string_view(keys.PreviousDigest)}) {
+        if (auto row = _store.Get(key)) rows.emplace(key, std::move(*row));
+    }
     // A save of the same text at the same moment, as on quitting just after another save, has been kept already.
     if (_store.KeptCopy() == rows) return;
     if (const Services::FlushResult result = _store.KeepCopy(rows); !result) {

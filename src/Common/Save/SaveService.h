@@ -27,6 +27,8 @@ public:
     static constexpr std::string_view StampKey = "game_state_save_stamp_utc";
     /// The same for the text stored before it, so that the two generations, and the copy, are ordered in UTC.
     static constexpr std::string_view PreviousStampKey = "game_state_save_previous_stamp_utc";
+    /// The digest of a copy beside the store that a save could not replace, which is older than the store's saves.
+    static constexpr std::string_view OlderCopyKey = "game_state_save_older_copy_digest";
 
     /// The rows that go with a text stored under a key.
     struct Generations {
@@ -77,6 +79,8 @@ private:
     void Stamp(GameState& state);
     bool Store(std::string text, std::string_view key, std::string_view typeName);
     void KeepCopy(const std::string& text, std::string digest);
+    /// Names the kept copy as older than the store's saves, where it is older than the earlier generation.
+    void NoteOlderCopy(const std::string& earlierDigest);
 
     GameStateProvider& _gameState;
     Services::IKeyValueStore& _store;

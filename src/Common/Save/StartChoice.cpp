@@ -16,22 +16,8 @@ std::optional<std::string> Row(const Entries& rows, std::string_view key) {
     return found == rows.end() ? std::nullopt : std::optional(found->second);
 }
 
-/// The keys of a generation's text, its digest and its stamp.
-struct SlotKeys {
-    std::string Text;
-    std::string Digest;
-    std::string Stamp;
-};
-
-SlotKeys KeysOf(int generation) {
-    const SaveService::Generations rows = SaveService::GenerationsOf(SaveService::GameStateSaveKey);
-    if (generation == 0)
-        return {std::string(SaveService::GameStateSaveKey), rows.Digest, std::string(SaveService::StampKey)};
-    return {rows.Previous, rows.PreviousDigest, std::string(SaveService::PreviousStampKey)};
-}
-
 FoundSave Judge(SaveSlot slot, const Entries& rows, const std::string& text) {
-    const SlotKeys keys = KeysOf(slot.Generation);
+    const SaveKeys keys = SaveKeys::Of(slot.Generation);
     FoundSave save{slot};
     save.Digest = SaveService::Digest(text);
     const std::optional<std::string> digest = Row(rows, keys.Digest);
@@ -75,16 +61,12 @@ class Weighing {
 public:
     explicit Weighing(const StartChoice::Rows& rows) : _rows(rows) {}
 
-    const Entries& RowsOf(SavePlace place) const {
-        return place == SavePlace::Store ? _rows.Store : place == SavePlace::Leftover ? _rows.Leftover : _rows.Copy;
-    }
-
     std::vector<FoundSave> FindAll() const {
         std::vector<FoundSave> found;
         for (const SavePlace place : {SavePlace::Store, SavePlace::Leftover, SavePlace::Copy}) {
             for (int generation = 0; generation < (place == SavePlace::Copy ? 1 : 2); ++generation) {
-                if (const auto text = Row(RowsOf(place), KeysOf(generation).Text)) {
-                    found.push_back(Judge({place, generation}, RowsOf(place), *text));
+                if (const auto text = Row(_rows.Of(place), SaveKeys::Of(generation).Text)) {
+                    found.push_back(Judge({place, generation}, _rows.Of(place), *text));
                 }
             }
         }
@@ -129,12 +111,13 @@ public:
 
 private:
     /// The generation of a place that a save is: its own, or the one whose digest the place keeps, though its text
-    /// there may have been lost.
+    /// there may have been lost; or 2, older than both, for a copy that the place says a save could not replace.
     std::optional<int> GenerationIn(const FoundSave& save, SavePlace place) const {
         if (save.Slot.Place == place) return save.Slot.Generation;
         for (const int generation : {0, 1}) {
-            if (Row(RowsOf(place), KeysOf(generation).Digest) == save.Digest) return generation;
+            if (Row(_rows.Of(place), SaveKeys::Of(generation).Digest) == save.Digest) return generation;
         }
+        if (Row(_rows.Of(place), SaveService::OlderCopyKey) == save.Digest) return 2;
         return std::nullopt;
     }
 
@@ -163,7 +146,6 @@ std::optional<std::string> WhyLeftoverStaysAside(const Weighing& weighing, const
 
 /// Why the copy is set aside, if it is.
 std::optional<std::string> WhyCopyIsSetAside(const Weighing& weighing, const StartChoice& choice) {
-    if (weighing.RowsOf(SavePlace::Copy).empty()) return std::nullopt;
     const FoundSave* copy = choice.Find({SavePlace::Copy, 0});
     if (!copy) return "it holds no saved game";
     if (copy->Found != Kind::Sound) return fmt::format("its saved game is damaged. {}", copy->Reason);
@@ -174,6 +156,14 @@ std::optional<std::string> WhyCopyIsSetAside(const Weighing& weighing, const Sta
 }
 
 } // namespace
+
+SaveKeys SaveKeys::Of(int generation) {
+    const SaveService::Generations keys = SaveService::GenerationsOf(SaveService::GameStateSaveKey);
+    if (generation == 0) {
+        return {std::string(SaveService::GameStateSaveKey), keys.Digest, std::string(SaveService::StampKey)};
+    }
+    return {keys.Previous, keys.PreviousDigest, std::string(SaveService::PreviousStampKey)};
+}
 
 StartChoice StartChoice::Of(const Rows& rows) {
     const Weighing weighing(rows);
@@ -188,9 +178,10 @@ StartChoice StartChoice::Of(const Rows& rows) {
         choice.Files.TakeLeftover = !why;
         choice.Files.LeftoverWhy = why.value_or("");
     }
-    if (const auto why = WhyCopyIsSetAside(weighing, choice)) {
-        choice.Files.SetCopyAside = true;
-        choice.Files.CopyWhy = *why;
+    if (!rows.Copy.empty()) {
+        const auto why = WhyCopyIsSetAside(weighing, choice);
+        choice.Files.SetCopyAside = why.has_value();
+        choice.Files.CopyWhy = why.value_or("");
     }
     return choice;
 }

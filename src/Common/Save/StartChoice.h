@@ -21,6 +21,15 @@ struct SaveSlot {
     friend bool operator==(const SaveSlot&, const SaveSlot&) = default;
 };
 
+/// The rows that a generation of a place keeps: its text, its digest and its stamp in UTC.
+struct SaveKeys {
+    std::string Text;
+    std::string Digest;
+    std::string Stamp;
+
+    static SaveKeys Of(int generation);
+};
+
 /// A saved text as a start finds it.
 struct FoundSave {
     enum class Kind {
@@ -61,6 +70,10 @@ struct StartChoice {
         const Services::IKeyValueStore::Entries& Store;
         const Services::IKeyValueStore::Entries& Leftover;
         const Services::IKeyValueStore::Entries& Copy;
+
+        const Services::IKeyValueStore::Entries& Of(SavePlace place) const {
+            return place == SavePlace::Store ? Store : place == SavePlace::Leftover ? Leftover : Copy;
+        }
     };
 
     static StartChoice Of(const Rows& rows);

@@ -23,7 +23,8 @@ struct StartFiles {
     /// The whole new file that a mend left takes the store file's place. Otherwise it is set aside, for `LeftoverWhy`.
     bool TakeLeftover = false;
     std::string LeftoverWhy;
-    /// The copy is set aside, for `CopyWhy`: it is damaged, or a save would write a farm over it that may be older.
+    /// The copy is set aside, for `CopyWhy`: it is damaged, or a save would write a farm over it that may be older. It
+    /// stays in its place as well until the next copy is kept there, as it may hold the farm that plays.
     bool SetCopyAside = false;
     std::string CopyWhy;
 };
@@ -51,8 +52,8 @@ public:
     /// file does not take them along. The copy is replaced whole, or stays as it was. A store with no file of its
     /// own keeps none.
     virtual FlushResult KeepCopy(const Entries& rows) = 0;
-    /// The copy as the store found it when it opened, or as it was last kept since; empty when there is none, or
-    /// when it cannot be read.
+    /// The copy as the store found it when it opened, or as it was last kept since; empty when there is none, when it
+    /// cannot be read, or once it has been set aside.
     virtual const Entries& KeptCopy() const = 0;
 
     /// The rows of a whole new file that a mend left and that has not yet taken the place of the store's file; empty

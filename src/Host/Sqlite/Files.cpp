@@ -42,6 +42,11 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     if (close(out) != 0) ThrowSystemError("write", file);
 }
 
+void KeepAs(const std::filesystem::path& file, const std::filesystem::path& name) {
+    if (std::filesystem::exists(name) || link(file.c_str(), name.c_str()) == 0) return;
+    std::filesystem::copy_file(file, name);
+}
+
 FileKind KindOf(const std::filesystem::path& path) {
     struct stat found {};
     if (stat(path.c_str(), &found) != 0) {

@@ -17,6 +17,9 @@ FileKind KindOf(const std::filesystem::path& path);
 void Sync(const std::filesystem::path& path);
 /// Writes the bytes to a new file, or over the one there.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+/// Gives the file a second name, or, where the file system has no such names, a copy of its bytes under it. Nothing
+/// when that name is taken already: a start that was cut short has kept this very file under it.
+void KeepAs(const std::filesystem::path& file, const std::filesystem::path& name);
 /// A file that is not there gives nothing. Reads no more than `limit` bytes, and throws `std::system_error` with
 /// `EFBIG` for a longer file, and with `EINVAL` for one that is not a plain file, without waiting on it.
 std::string ReadFile(const std::filesystem::path& file, std::size_t limit);

@@ -228,9 +228,18 @@ void SqliteStore::SetStraysAside(const std::filesystem::path& file) {
     }
 }
 
-bool SqliteStore::PutAside(const std::filesystem::path& path, const std::string& why, std::error_code& error) {
+bool SqliteStore::PutAside(const std::filesystem::path& path, const std::string& why, std::error_code& error,
+                           Aside how) {
     const std::string aside = NameAside(path);
-    std::filesystem::rename(path, aside, error);
+    if (how == Aside::Renamed) {
+        std::filesystem::rename(path, aside, error);
+    } else {
+        try {
+            KeepAs(path, aside);
+        } catch (const std::system_error& failure) {
+            error = failure.code();
+        }
+    }
     if (error) return false;
     Log::Warning("{} is set aside as {}: {}", path.string(), aside, why);
     _setAside.push_back(fmt::format("{} is kept as {}", path.filename().string(), aside));
@@ -275,7 +284,9 @@ const SqliteStore::Entries& SqliteStore::Leftover() const {
 }
 
 void SqliteStore::Settle(const Services::StartFiles& files) {
-    if (files.SetCopyAside) SetCopyAside(files.CopyWhy);
+    // A copy that plays may be all there is of the farm until the store holds it: it stays in its place until the
+    // next one is kept.
+    if (files.SetCopyAside) SetCopyAside(files.CopyWhy, Aside::KeptInPlace);
     if (!_leftover) return;
     if (files.TakeLeftover) {
         TakeLeftover();
@@ -469,9 +480,7 @@ std::string SqliteStore::PutNewFileInPlace(OldFile old) {
             Step(MendStep::KeepDamagedFile);
             if (old != OldFile::Dropped) {
                 aside = NameAside(target);
-                if (!std::filesystem::exists(aside) && link(target.c_str(), aside.c_str()) != 0) {
-                    std::filesystem::copy_file(target, aside);
-                }
+                KeepAs(target, aside);
             }
         }
         // A journal that a crash has left belongs to the old file: played back onto the new one it would damage

@@ -90,9 +90,13 @@ private:
     void Ready(std::chrono::milliseconds wait);
     /// Puts the new file that a mend left in place, with all of its rows.
     void TakeLeftover();
-    /// Renames what cannot be read out of the way, with a warning, and keeps its name for `SetAside`. False when it
-    /// cannot be renamed.
-    bool PutAside(const std::filesystem::path& path, const std::string& why, std::error_code& error);
+    /// How a file is set aside: renamed out of the way, or kept under the name aside as well, where it stays until a
+    /// new file takes its place.
+    enum class Aside { Renamed, KeptInPlace };
+    /// Sets aside what cannot be read or played, with a warning, and keeps its name for `SetAside`. False when it
+    /// cannot be.
+    bool PutAside(const std::filesystem::path& path, const std::string& why, std::error_code& error,
+                  Aside how = Aside::Renamed);
     /// The path that an error in opening the file is about.
     std::filesystem::path PathInTheWay(int systemError) const;
     static HostError CannotOpen(const std::filesystem::path& path, const std::string& reason);
@@ -136,7 +140,7 @@ private:
 
     /// Reads the second copy, at start-up.
     void ReadCopy();
-    void SetCopyAside(const std::string& why);
+    void SetCopyAside(const std::string& why, Aside how);
 
     std::filesystem::path _folder;
     std::filesystem::path _file;

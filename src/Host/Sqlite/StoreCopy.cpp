@@ -84,15 +84,16 @@ void SqliteStore::ReadCopy() {
         if (!text.empty() || std::filesystem::exists(copy)) _keptCopy = CopyRows(text);
     } catch (const std::exception& failure) {
         // A folder in its place would take no rename, and no copy would ever be kept.
-        SetCopyAside(fmt::format("it cannot be read ({}), and is written anew at the next save", failure.what()));
+        SetCopyAside(fmt::format("it cannot be read ({}), and is written anew at the next save", failure.what()),
+                     Aside::Renamed);
     }
 }
 
-void SqliteStore::SetCopyAside(const std::string& why) {
+void SqliteStore::SetCopyAside(const std::string& why, Aside how) {
     const std::filesystem::path copy = _folder / CopyName;
     _keptCopy.clear();
     std::error_code error;
-    if (!PutAside(copy, why, error)) {
+    if (!PutAside(copy, why, error, how)) {
         Log::Warning("{} cannot be set aside ({}): {}", copy.string(), error.message(), why);
     }
 }

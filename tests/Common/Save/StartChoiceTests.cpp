@@ -37,16 +37,13 @@ struct Save {
 
     /// Its rows under the keys of a generation.
     void WriteTo(Rows& rows, int generation) const {
-        const auto keys = SaveService::GenerationsOf(SaveService::GameStateSaveKey);
+        const SaveKeys keys = SaveKeys::Of(generation);
         const std::string text = Text();
-        rows[generation == 0 ? std::string(SaveService::GameStateSaveKey) : keys.Previous] = text;
-        if (Damaged != Damage::NoDigest) {
-            rows[generation == 0 ? keys.Digest : keys.PreviousDigest] =
-                SaveService::Digest(Damaged == Damage::Digest ? text + " " : text);
-        }
+        rows[keys.Text] = text;
+        if (Damaged != Damage::NoDigest)
+            rows[keys.Digest] = SaveService::Digest(Damaged == Damage::Digest ? text + " " : text);
         if (UtcMinutes) {
-            rows[std::string(generation == 0 ? SaveService::StampKey : SaveService::PreviousStampKey)] =
-                fmt::format("{} {}", Utc + *UtcMinutes * Minute, Ticks + LocalMinutes * TicksPerMinute);
+            rows[keys.Stamp] = fmt::format("{} {}", Utc + *UtcMinutes * Minute, Ticks + LocalMinutes * TicksPerMinute);
         }
     }
 };
@@ -78,6 +75,10 @@ const Save Latest{3, 20, 20};
 TEST(StartChoice, PlaysTheNewestSoundSaveOfAnyPlaceAndSettlesTheFilesBesideTheStore) {
     Rows latestLost = Place(Save{3, 20, 20, D::Unreadable}, Later);
     latestLost["game_state_save_digest"] = SaveService::Digest(Latest.Text());
+    // A copy that no save could replace, stamped after the store's saves by a clock that was set back since.
+    const Save stale{9, 30, 30};
+    Rows namesTheStaleCopy = Place(Later, Old);
+    namesTheStaleCopy[std::string(SaveService::OlderCopyKey)] = SaveService::Digest(stale.Text());
     const Case cases[] = {
         {"the store's last save", Place(Later, Old), {}, Place(Later), 2, true, false, false},
         {"a damaged last save", Place(Save{2, 10, 10, D::Digest}, Old), {}, {}, 1, true, false, false},
@@ -106,6 +107,14 @@ TEST(StartChoice, PlaysTheNewestSoundSaveOfAnyPlaceAndSettlesTheFilesBesideTheSt
          false,
          false},
         {"a store restored from a backup, older than the copy", Place(Old), {}, Place(Later), 2, true, false, false},
+        {"a copy that the store names as older than its saves",
+         namesTheStaleCopy,
+         {},
+         Place(stale),
+         2,
+         true,
+         false,
+         false},
         {"a hand edit beside an older new file and the copy", Place(Save{4, 10, {}, D::NoDigest}, Old), Place(Old),
          Place(Later), 4, true, false, true},
         {"an older new file beside a damaged store and a newer copy",
@@ -194,15 +203,11 @@ TEST(StartChoice, PlaysTheNewestSoundSaveOfAnyPlaceAndSettlesTheFilesBesideTheSt
         {"nothing at all", {}, {}, {}, 0, false, false, false},
     };
     for (const Case& test : cases) {
-        const StartChoice choice = StartChoice::Of({test.Store, test.Leftover, test.Copy});
+        const StartChoice::Rows rows{test.Store, test.Leftover, test.Copy};
+        const StartChoice choice = StartChoice::Of(rows);
         int coins = 0;
         if (choice.Plays) {
-            const Rows& place = choice.Plays->Place == SavePlace::Store      ? test.Store
-                                : choice.Plays->Place == SavePlace::Leftover ? test.Leftover
-                                                                             : test.Copy;
-            const auto key = choice.Plays->Generation == 0 ? std::string(SaveService::GameStateSaveKey)
-                                                           : SaveService::GenerationsOf("game_state_save").Previous;
-            const std::string text = place.at(key);
+            const std::string text = rows.Of(choice.Plays->Place).at(SaveKeys::Of(choice.Plays->Generation).Text);
             coins = static_cast<int>(
                 SaveReader::FromText(text, SaveReader::DamagedNames::Mend).InventoryState.ItemsByIds.at("coin"));
         }
